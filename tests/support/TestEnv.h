@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Helpers shared by the test programs.
+namespace TestEnv {
+
+// Folder of the built programs (Vorlix_Standard, VorlixStandardDaemon, service.ini, test helpers).
+QString binDir();
+// Writes <data folder>/service.ini with the given "group/key=value" lines.
+void writeServiceIni(const QStringList &lines);
+
+} // namespace TestEnv

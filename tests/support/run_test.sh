@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# run_test.sh <offscreen|xvfb> <test program> [args...]
+# Gives the test a home and a runtime folder of its own and removes them afterwards.
+set -u
+mode=$1; shift
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorlix-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/run"
+chmod 700 "$scratch/run"
+export VORLIX_HOME="$scratch/home"
+export XDG_RUNTIME_DIR="$scratch/run"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.*=false}"
+if [ "$mode" = xvfb ]; then
+    unset QT_QPA_PLATFORM
+    exec_cmd=(xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@")
+else
+    export QT_QPA_PLATFORM=offscreen
+    exec_cmd=("$@")
+fi
+"${exec_cmd[@]}"
