@@ -10,8 +10,8 @@ int toInt(const QJsonValue &v, int fallback)
     if (!v.isDouble())
         return fallback;
     const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
+    if (!std::isfinite(d) || std::trunc(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
         return fallback;
     return static_cast<int>(d);
 }

@@ -30,10 +30,22 @@ QString AppPaths::root()
     return QDir::cleanPath(xdg + QStringLiteral("/Vorlix Standard"));
 }
 
-QString AppPaths::dataDir() { return root() + QStringLiteral("/data"); }
-QString AppPaths::dbDir() { return dataDir() + QStringLiteral("/db"); }
-QString AppPaths::logDir() { return root() + QStringLiteral("/Log"); }
-QString AppPaths::downloadDir() { return root() + QStringLiteral("/Download"); }
+QString AppPaths::dataDir()
+{
+    return root() + QStringLiteral("/data");
+}
+QString AppPaths::dbDir()
+{
+    return dataDir() + QStringLiteral("/db");
+}
+QString AppPaths::logDir()
+{
+    return root() + QStringLiteral("/Log");
+}
+QString AppPaths::downloadDir()
+{
+    return root() + QStringLiteral("/Download");
+}
 
 QString AppPaths::programDir()
 {
@@ -42,9 +54,18 @@ QString AppPaths::programDir()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
-QString AppPaths::logFilePath() { return logDir() + QStringLiteral("/VorlixStandardLog.txt"); }
-QString AppPaths::preferencesFilePath() { return dataDir() + QStringLiteral("/preferences.ini"); }
-QString AppPaths::userHabitFilePath() { return dataDir() + QStringLiteral("/user_habit_ini"); }
+QString AppPaths::logFilePath()
+{
+    return logDir() + QStringLiteral("/VorlixStandardLog.txt");
+}
+QString AppPaths::preferencesFilePath()
+{
+    return dataDir() + QStringLiteral("/preferences.ini");
+}
+QString AppPaths::userHabitFilePath()
+{
+    return dataDir() + QStringLiteral("/user_habit_ini");
+}
 
 QString AppPaths::runtimeDir()
 {
@@ -54,9 +75,11 @@ QString AppPaths::runtimeDir()
         if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST)
             return dir;
         // Ours but left open to others by an earlier run: close it again.
-        struct stat st {};
-        if (::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode)
-            && st.st_uid == ::getuid() && (st.st_mode & 077) != 0) {
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            st.st_uid == ::getuid() && (st.st_mode & 077) != 0) {
             ::chmod(QFile::encodeName(dir).constData(), 0700);
         }
     } else {
@@ -70,8 +93,14 @@ QString AppPaths::localServerName(const QString &name)
     return runtimeDir() + QLatin1Char('/') + name;
 }
 
-QString AppPaths::mainProgramPath() { return programDir() + QStringLiteral("/Vorlix_Standard"); }
-QString AppPaths::daemonProgramPath() { return programDir() + QStringLiteral("/VorlixStandardDaemon"); }
+QString AppPaths::mainProgramPath()
+{
+    return programDir() + QStringLiteral("/Vorlix_Standard");
+}
+QString AppPaths::daemonProgramPath()
+{
+    return programDir() + QStringLiteral("/VorlixStandardDaemon");
+}
 
 bool AppPaths::ensureDir(const QString &path)
 {

@@ -8,8 +8,7 @@
 // derives from PlatformService<T> and defines `static std::unique_ptr<T> createDefault()` in its
 // Linux implementation. Code asks T::instance(); tests install a fake with T::setInstance()
 // before first use and T::setInstance(nullptr) to go back to the default.
-template <class T>
-class PlatformService
+template <class T> class PlatformService
 {
 public:
     virtual ~PlatformService() = default;
