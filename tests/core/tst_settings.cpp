@@ -35,12 +35,13 @@ class TestSettings : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_ini;
+    int m_run = 0;
 
 private slots:
     void init()
     {
-        m_ini = m_dir.filePath(QStringLiteral("data/preferences.ini"));
-        QFile::remove(m_ini);
+        // A fresh path each time: QSettings caches files by path, size and time.
+        m_ini = m_dir.filePath(QStringLiteral("%1/data/preferences.ini").arg(++m_run));
     }
 
     void defaultsWithoutFileAndNoFileUntilFirstChange()
@@ -61,7 +62,7 @@ private slots:
         QVERIFY(settings.getHotWord().isEmpty());
         QVERIFY(settings.getSocks5Pw().isNull() || settings.getSocks5Pw().isEmpty());
         settings.stopWriter();
-        QVERIFY(QFileInfo(m_dir.filePath("data")).isDir());
+        QVERIFY(QFileInfo(QFileInfo(m_ini).path()).isDir());
         QVERIFY(!QFile::exists(m_ini));
 
         settings.setKeyType(2);
