@@ -25,8 +25,14 @@ ServiceConfig::ServiceConfig(const QString &shipped, const QString &user)
     load(user);
 }
 
-QString ServiceConfig::shippedPath() { return AppPaths::programDir() + QStringLiteral("/service.ini"); }
-QString ServiceConfig::userPath() { return AppPaths::dataDir() + QStringLiteral("/service.ini"); }
+QString ServiceConfig::shippedPath()
+{
+    return AppPaths::programDir() + QStringLiteral("/service.ini");
+}
+QString ServiceConfig::userPath()
+{
+    return AppPaths::dataDir() + QStringLiteral("/service.ini");
+}
 
 void ServiceConfig::load(const QString &path)
 {
@@ -42,7 +48,7 @@ void ServiceConfig::load(const QString &path)
         const QVariant v = ini.value(key);
         // A value with commas comes back as a list; keep the text as written.
         m_values.insert(key, v.type() == QVariant::StringList ? v.toStringList().join(QLatin1Char(','))
-                                                               : v.toString());
+                                                              : v.toString());
     }
 }
 
