@@ -1,0 +1,77 @@
+#include "app/QMain.h"
+
+#include "app/SingleApplication.h"
+#include "core/CrashReportFilter.h"
+#include "core/LogMessageHandler.h"
+#include "core/UserConfigUtils.h"
+#include "platform/AppPaths.h"
+#include "platform/SingleInstanceLock.h"
+#include "views/MainWindow1366.h"
+#include "views/MainWindow1600.h"
+#include "views/MainWindow1920.h"
+#include "views/MainWindow4096.h"
+
+#include <QDebug>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QScreen>
+
+namespace {
+
+QWidget *mainWindowFor(ResolutionSet set)
+{
+    switch (set) {
+    case ResolutionSet::R4096:
+        return MainWindow4096::getInstance(nullptr);
+    case ResolutionSet::R1920:
+        return MainWindow1920::getInstance(nullptr);
+    case ResolutionSet::R1600:
+        return MainWindow1600::getInstance(nullptr);
+    case ResolutionSet::R1366:
+        break;
+    }
+    return MainWindow1366::getInstance(nullptr);
+}
+
+} // namespace
+
+bool singleInstanceMutex()
+{
+    return SingleInstanceLock::acquire(QStringLiteral("Vorlix_Standard"));
+}
+
+int qMain(int argc, char **argv)
+{
+    if (!singleInstanceMutex())
+        return 0;
+
+    auto *app = new SingleApplication(argc, argv);
+
+    // The daemon outlives us; a copy started while one runs ends by itself.
+    QProcess::startDetached(AppPaths::daemonProgramPath(), {});
+
+    if (app->isRunning()) {
+        delete app;
+        return 0;
+    }
+
+    installLogMessageHandler();
+    CrashReportFilter::install(UserConfigUtils::getInstance());
+
+    // Missing or unreadable fonts are ignored: the system's fonts stand in.
+    const QString res = AppPaths::programDir() + QStringLiteral("/res/");
+    for (const QString &font :
+         {QStringLiteral("NotoSansHans-Medium.otf"), QStringLiteral("NotoSansHans-DemiLight.otf"),
+          QStringLiteral("锐字锐线俏皮简1.0.TTF")})
+        QFontDatabase::addApplicationFont(res + font);
+
+    app->setQuitOnLastWindowClosed(false);
+
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    qDebug() << "current deskRect: " << desk.width() << desk.height();
+
+    QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
+    app->setMainWindow(window);
+    window->hide();
+    return app->exec();
+}

@@ -1,0 +1,41 @@
+#include "core/UCWorker.h"
+
+#include "core/UserConfigUtils.h"
+#include "platform/DataProtection.h"
+
+#include <QDebug>
+#include <QSettings>
+
+UCWorker::UCWorker(const QString &iniPath)
+    : m_iniPath(iniPath)
+{}
+
+void UCWorker::onUpdate(QString key, QVariant value)
+{
+    bool protectFailed = false;
+    if (UserConfigUtils::kindOf(key) == PreferenceKind::ProtectedText) {
+        const QString clear = value.toString();
+        if (!clear.isEmpty()) {
+            const auto blob = DataProtection::instance().protect(clear.toUtf8());
+            // Never fall back to the clear text on disk.
+            protectFailed = !blob;
+            value = blob ? QString::fromLatin1(blob->toBase64()) : QString();
+        }
+    }
+
+    QSettings::Status status;
+    {
+        QMutexLocker lock(&m_mutex);
+        QSettings settings(m_iniPath, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("config"));
+        settings.setValue(key, value);
+        settings.endGroup();
+        settings.sync();
+        status = settings.status();
+    }
+    // Logged outside the lock: the log handler may itself change a setting.
+    if (protectFailed)
+        qWarning() << "UCWorker::onUpdate cannot protect" << key << "- stored empty";
+    if (status != QSettings::NoError)
+        qWarning() << "UCWorker::onUpdate cannot write" << key << "to" << m_iniPath << "status" << status;
+}

@@ -1,0 +1,195 @@
+#include "core/UserConfigUtils.h"
+
+#include "core/UCWorker.h"
+#include "platform/AppPaths.h"
+#include "platform/DataProtection.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSettings>
+
+namespace {
+
+const QString kGroup = QStringLiteral("config");
+
+int readNumber(const QSettings &s, const char *key, int def)
+{
+    return s.value(QLatin1String(key), def).toInt();
+}
+
+QString readText(const QSettings &s, const char *key, const QString &def)
+{
+    const QVariant v = s.value(QLatin1String(key), def);
+    // An unquoted comma in a hand-edited file makes a list; keep the text rather than lose it.
+    if (v.type() == QVariant::StringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+int readTruthValue(const QSettings &s, const char *key, int def)
+{
+    if (!s.contains(QLatin1String(key)))
+        return def;
+    const QString text = readText(s, key, QString());
+    return text.isEmpty() || text == QLatin1String("0") ||
+                   text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+               ? 0
+               : 1;
+}
+
+QString readProtectedText(const QSettings &s, const char *key, const QString &def)
+{
+    const QString stored = readText(s, key, def);
+    if (stored.isEmpty())
+        return stored;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded) {
+        if (const auto clear = DataProtection::instance().unprotect(*decoded))
+            return QString::fromUtf8(*clear);
+    }
+    // Written before passwords were protected: it is the password itself.
+    return stored;
+}
+
+template <class T> T readValue(PreferenceKind kind, const QSettings &s, const char *key, const T &def);
+
+template <> int readValue<int>(PreferenceKind kind, const QSettings &s, const char *key, const int &def)
+{
+    return kind == PreferenceKind::TruthValue ? readTruthValue(s, key, def) : readNumber(s, key, def);
+}
+
+template <>
+QString readValue<QString>(PreferenceKind kind, const QSettings &s, const char *key, const QString &def)
+{
+    return kind == PreferenceKind::ProtectedText ? readProtectedText(s, key, def) : readText(s, key, def);
+}
+
+constexpr bool sameKey(const char *a, const char *b)
+{
+    return *a == *b && (*a == '\0' || sameKey(a + 1, b + 1));
+}
+
+} // namespace
+
+UserConfigUtils *UserConfigUtils::getInstance()
+{
+    static QMutex mutex;
+    static std::atomic<UserConfigUtils *> instance{nullptr};
+    if (!instance.load(std::memory_order_acquire)) {
+        QMutexLocker lock(&mutex);
+        if (!instance.load(std::memory_order_relaxed))
+            instance.store(new UserConfigUtils(AppPaths::preferencesFilePath()), std::memory_order_release);
+    }
+    return instance.load(std::memory_order_acquire);
+}
+
+UserConfigUtils::UserConfigUtils(const QString &iniPath)
+    : m_iniPath(iniPath)
+{
+    AppPaths::ensureDir(QFileInfo(m_iniPath).absolutePath());
+    readConfig();
+
+    m_worker = new UCWorker(m_iniPath);
+    connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
+    m_worker->moveToThread(&writerThread);
+    writerThread.start(QThread::InheritPriority);
+
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &UserConfigUtils::stopWriter,
+                Qt::DirectConnection);
+}
+
+UserConfigUtils::~UserConfigUtils()
+{
+    stopWriter();
+    delete m_worker;
+}
+
+void UserConfigUtils::stopWriter()
+{
+    if (!writerThread.isRunning() || QThread::currentThread() == &writerThread)
+        return;
+    // Queued after every pending write, so they all run first; the writer then comes over to
+    // this thread, where later changes reach it directly.
+    QThread *target = QThread::currentThread();
+    UCWorker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        m_worker, [worker, target] { worker->moveToThread(target); }, Qt::BlockingQueuedConnection);
+    writerThread.quit();
+    writerThread.wait();
+}
+
+void UserConfigUtils::readConfig()
+{
+    QSettings settings(m_iniPath, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    UserPreferences read;
+#define VORLIX_READ_PREFERENCE(kind, type, field, Name, def)                                                 \
+    read.field = readValue<type>(PreferenceKind::kind, settings, #field, def);
+    VORLIX_USER_PREFERENCES(VORLIX_READ_PREFERENCE)
+#undef VORLIX_READ_PREFERENCE
+    settings.endGroup();
+    QWriteLocker lock(&m_lock);
+    m_preferences = read;
+}
+
+std::optional<PreferenceKind> UserConfigUtils::kindOf(const QString &key)
+{
+    static const QHash<QString, PreferenceKind> kinds = [] {
+        QHash<QString, PreferenceKind> table;
+#define VORLIX_KIND_ENTRY(kind, type, field, Name, def)                                                      \
+    table.insert(QStringLiteral(#field), PreferenceKind::kind);
+        VORLIX_USER_PREFERENCES(VORLIX_KIND_ENTRY)
+#undef VORLIX_KIND_ENTRY
+        return table;
+    }();
+    const auto it = kinds.constFind(key);
+    if (it == kinds.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+UserPreferences UserConfigUtils::snapshot() const
+{
+    QReadLocker lock(&m_lock);
+    return m_preferences;
+}
+
+template <class T>
+void UserConfigUtils::store(T UserPreferences::*field, const T &value, const char *key, bool skipUnchanged)
+{
+    {
+        QWriteLocker lock(&m_lock);
+        if (skipUnchanged && m_preferences.*field == value)
+            return;
+        m_preferences.*field = value;
+    }
+    emit signalChange();
+    emit signalUpdate(QString::fromLatin1(key), QVariant(value));
+}
+
+// Only the recognition language ignores a value that did not change.
+#define VORLIX_DEFINE_ACCESSORS(kind, type, field, Name, def)                                                \
+    type UserConfigUtils::get##Name() const                                                                  \
+    {                                                                                                        \
+        QReadLocker lock(&m_lock);                                                                           \
+        return m_preferences.field;                                                                          \
+    }                                                                                                        \
+    void UserConfigUtils::set##Name(type value)                                                              \
+    {                                                                                                        \
+        store<type>(&UserPreferences::field, value, #field, sameKey(#field, "recognitionLanguage"));         \
+    }
+VORLIX_USER_PREFERENCES(VORLIX_DEFINE_ACCESSORS)
+#undef VORLIX_DEFINE_ACCESSORS
+
+#define VORLIX_DEFINE_MEMORY_GETTER(field, Name)                                                             \
+    QString UserConfigUtils::get##Name() const                                                               \
+    {                                                                                                        \
+        QReadLocker lock(&m_lock);                                                                           \
+        return m_preferences.field;                                                                          \
+    }
+VORLIX_MEMORY_PREFERENCES(VORLIX_DEFINE_MEMORY_GETTER)
+#undef VORLIX_DEFINE_MEMORY_GETTER

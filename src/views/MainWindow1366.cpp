@@ -1,0 +1,10 @@
+#include "views/MainWindow1366.h"
+
+MainWindow1366::MainWindow1366(QWidget *parent)
+    : MainWindowBase(ResolutionSet::R1366, parent)
+{}
+
+MainWindow1366 *MainWindow1366::getInstance(QWidget *parent)
+{
+    return instanceOf<MainWindow1366>(parent);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/MainWindowBase.h"
+
+class MainWindow1600 : public MainWindowBase
+{
+    Q_OBJECT
+public:
+    explicit MainWindow1600(QWidget *parent = nullptr);
+    static MainWindow1600 *getInstance(QWidget *parent);
+};

@@ -1,0 +1,10 @@
+#include "views/MainWindow1920.h"
+
+MainWindow1920::MainWindow1920(QWidget *parent)
+    : MainWindowBase(ResolutionSet::R1920, parent)
+{}
+
+MainWindow1920 *MainWindow1920::getInstance(QWidget *parent)
+{
+    return instanceOf<MainWindow1920>(parent);
+}

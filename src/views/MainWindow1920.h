@@ -1,0 +1,11 @@
+#pragma once
+
+#include "views/MainWindowBase.h"
+
+class MainWindow1920 : public MainWindowBase
+{
+    Q_OBJECT
+public:
+    explicit MainWindow1920(QWidget *parent = nullptr);
+    static MainWindow1920 *getInstance(QWidget *parent);
+};

@@ -1,0 +1,10 @@
+#include "views/MainWindow4096.h"
+
+MainWindow4096::MainWindow4096(QWidget *parent)
+    : MainWindowBase(ResolutionSet::R4096, parent)
+{}
+
+MainWindow4096 *MainWindow4096::getInstance(QWidget *parent)
+{
+    return instanceOf<MainWindow4096>(parent);
+}

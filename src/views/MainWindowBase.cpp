@@ -1,0 +1,6 @@
+#include "views/MainWindowBase.h"
+
+MainWindowBase::MainWindowBase(ResolutionSet set, QWidget *parent)
+    : QMainWindow(parent)
+    , m_set(set)
+{}

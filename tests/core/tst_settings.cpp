@@ -1,0 +1,282 @@
+#include "FakeDataProtection.h"
+#include "core/UserConfigUtils.h"
+#include "platform/AppPaths.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString iniText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+QVariant storedValue(const QString &path, const QString &key)
+{
+    QSettings s(path, QSettings::IniFormat);
+    return s.value(QStringLiteral("config/") + key);
+}
+
+void writeIni(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+    int m_run = 0;
+
+private slots:
+    void init()
+    {
+        // A fresh path each time: QSettings caches files by path, size and time.
+        m_ini = m_dir.filePath(QStringLiteral("%1/data/preferences.ini").arg(++m_run));
+    }
+
+    void defaultsWithoutFileAndNoFileUntilFirstChange()
+    {
+        UserConfigUtils settings(m_ini);
+        QCOMPARE(settings.getDpiValue(), 3);
+        QCOMPARE(settings.getWorkTime(), 7200000);
+        QCOMPARE(settings.getDelayOpenDeviceTime(), 2000);
+        QCOMPARE(settings.getTextTranslateLanguage(), 2);
+        QCOMPARE(settings.getLastVoiceTranslateTargetLanguage(), 7);
+        for (int v : {settings.getCheckUpdate(), settings.getIsAutoSendMode(), settings.getIsEnterSend(),
+                      settings.getIsSpaceSend(), settings.getCalendarPhrases(), settings.getRestRemind(),
+                      settings.getBleDataSize()})
+            QCOMPARE(v, 1);
+        QCOMPARE(settings.getRecognitionLanguage(), 0);
+        QCOMPARE(settings.getIsIFlySpeech(), 0);
+        QCOMPARE(settings.getPType(), 0);
+        QVERIFY(settings.getHotWord().isEmpty());
+        QVERIFY(settings.getSocks5Pw().isNull() || settings.getSocks5Pw().isEmpty());
+        settings.stopWriter();
+        QVERIFY(QFileInfo(QFileInfo(m_ini).path()).isDir());
+        QVERIFY(!QFile::exists(m_ini));
+
+        settings.setKeyType(2);
+        QCOMPARE(storedValue(m_ini, "keyType").toInt(), 2);
+    }
+
+    void storedValuesAreConverted_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("number") << QByteArray("dpiValue=1") << "dpiValue" << QVariant(1);
+        QTest::newRow("not a number") << QByteArray("dpiValue=abc") << "dpiValue" << QVariant(0);
+        QTest::newRow("number with list") << QByteArray("workTime=1,2") << "workTime" << QVariant(0);
+        QTest::newRow("empty number")
+            << QByteArray("delayOpenDeviceTime=") << "delayOpenDeviceTime" << QVariant(0);
+        QTest::newRow("truth true") << QByteArray("isIFlySpeech=true") << "isIFlySpeech" << QVariant(1);
+        QTest::newRow("truth 0") << QByteArray("isIFlySpeech=0") << "isIFlySpeech" << QVariant(0);
+        QTest::newRow("truth FALSE") << QByteArray("setTranKey=FALSE") << "setTranKey" << QVariant(0);
+        QTest::newRow("truth empty") << QByteArray("setTranKey=") << "setTranKey" << QVariant(0);
+        QTest::newRow("truth other text") << QByteArray("setTranKey=yes") << "setTranKey" << QVariant(1);
+        QTest::newRow("truth 2") << QByteArray("setTranKey=2") << "setTranKey" << QVariant(1);
+        QTest::newRow("text") << QByteArray("httpHost=proxy.local") << "httpHost" << QVariant("proxy.local");
+        QTest::newRow("text with comma") << QByteArray("hotWord=a, b") << "hotWord" << QVariant("a, b");
+        QTest::newRow("clear password") << QByteArray("httpPw=plain") << "httpPw" << QVariant("plain");
+        QTest::newRow("memory-only key ignored") << QByteArray("hostName=h") << "hostName" << QVariant("");
+    }
+    void storedValuesAreConverted()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        QDir().mkpath(QFileInfo(m_ini).path());
+        writeIni(m_ini, "[config]\n" + line + "\n");
+        UserConfigUtils settings(m_ini);
+        const QString getter = QStringLiteral("get") + key.at(0).toUpper() + key.mid(1);
+        QVariant actual;
+        if (key == "dpiValue")
+            actual = settings.getDpiValue();
+        else if (key == "workTime")
+            actual = settings.getWorkTime();
+        else if (key == "delayOpenDeviceTime")
+            actual = settings.getDelayOpenDeviceTime();
+        else if (key == "isIFlySpeech")
+            actual = settings.getIsIFlySpeech();
+        else if (key == "setTranKey")
+            actual = settings.getSetTranKey();
+        else if (key == "httpHost")
+            actual = settings.getHttpHost();
+        else if (key == "hotWord")
+            actual = settings.getHotWord();
+        else if (key == "httpPw")
+            actual = settings.getHttpPw();
+        else if (key == "hostName")
+            actual = settings.getHostName();
+        QVERIFY2(actual.isValid(), qPrintable(getter));
+        QCOMPARE(actual.toString(), expected.toString());
+        // Reading never writes.
+        settings.stopWriter();
+        QCOMPARE(iniText(m_ini), QString::fromLatin1("[config]\n" + line + "\n"));
+    }
+
+    void changesBroadcastAndUnchangedValueRules()
+    {
+        UserConfigUtils settings(m_ini);
+        QSignalSpy change(&settings, &UserConfigUtils::signalChange);
+        QSignalSpy update(&settings, &UserConfigUtils::signalUpdate);
+        // Every listener sees signalChange first.
+        QStringList order;
+        connect(&settings, &UserConfigUtils::signalChange, this, [&] { order << "change"; });
+        connect(&settings, &UserConfigUtils::signalUpdate, this, [&] { order << "update"; });
+
+        settings.setRecognitionLanguage(0); // unchanged: nothing at all
+        settings.stopWriter();
+        QCOMPARE(change.count(), 0);
+        QCOMPARE(update.count(), 0);
+        QVERIFY(!QFile::exists(m_ini));
+
+        settings.setRecognitionLanguage(4);
+        settings.setDpiValue(3); // unchanged, still broadcast and written
+        settings.setSaveDongleID(QStringLiteral("D-1"));
+        QCOMPARE(order, QStringList({"change", "update", "change", "update", "change", "update"}));
+        QCOMPARE(update.at(0), QVariantList({"recognitionLanguage", QVariant(4)}));
+        QCOMPARE(update.at(1), QVariantList({"dpiValue", QVariant(3)}));
+        QCOMPARE(update.at(1).at(1).userType(), int(QMetaType::Int));
+        QCOMPARE(update.at(2).at(1).userType(), int(QMetaType::QString));
+        QCOMPARE(storedValue(m_ini, "dpiValue").toString(), QStringLiteral("3"));
+        QCOMPARE(storedValue(m_ini, "recognitionLanguage").toInt(), 4);
+
+        QFile::remove(m_ini);
+        settings.setRecognitionLanguage(4);
+        QVERIFY(!QFile::exists(m_ini));
+        settings.setDpiValue(3);
+        QVERIFY(QFile::exists(m_ini));
+    }
+
+    void writesFollowTheOrderOfChangesOnTheWriterThread()
+    {
+        UserConfigUtils settings(m_ini);
+        QSignalSpy spy(&settings, &UserConfigUtils::signalUpdate);
+        for (int i = 0; i < 50; ++i)
+            settings.setWorkTime(i);
+        settings.setPType(2);
+        // A change made on another thread is broadcast there and still written.
+        std::unique_ptr<QThread> other(QThread::create([&] { settings.setSaveRemoteID("R-9"); }));
+        other->start();
+        QVERIFY(other->wait(5000));
+        settings.stopWriter();
+        QCOMPARE(storedValue(m_ini, "workTime").toInt(), 49);
+        QCOMPARE(storedValue(m_ini, "pType").toInt(), 2);
+        QCOMPARE(storedValue(m_ini, "saveRemoteID").toString(), QStringLiteral("R-9"));
+        QCOMPARE(settings.getWorkTime(), 49);
+    }
+
+    void textAndMemoryOnlyFieldsRoundTrip()
+    {
+        const QString hot = QStringLiteral("你好世界\n第二行, with comma\n\"quoted\" = x");
+        {
+            UserConfigUtils settings(m_ini);
+            settings.setHotWord(hot);
+            QVERIFY(settings.getHostName().isEmpty());
+        }
+        UserConfigUtils again(m_ini);
+        QCOMPARE(again.getHotWord(), hot);
+        for (const QString &text : {again.getHostName(), again.getPort(), again.getUn(), again.getPw()})
+            QVERIFY(text.isEmpty());
+        const QString file = iniText(m_ini);
+        for (const char *key : {"hostName", "port=", "un=", "pw="})
+            QVERIFY2(!file.contains(QLatin1String(key)), key);
+    }
+
+    void passwordsAreStoredProtected()
+    {
+        QDir().mkpath(QFileInfo(m_ini).path());
+        writeIni(m_ini, "[config]\nhttpPw=clear-one\nsocks5Pw=clear-two\n");
+        {
+            UserConfigUtils settings(m_ini);
+            QCOMPARE(settings.getHttpPw(), QStringLiteral("clear-one"));
+            QCOMPARE(settings.getSocks5Pw(), QStringLiteral("clear-two"));
+            QSignalSpy update(&settings, &UserConfigUtils::signalUpdate);
+            settings.setHttpPw(QStringLiteral("new-secret"));
+            QCOMPARE(update.at(0).at(1).toString(), QStringLiteral("new-secret"));
+        }
+        const QString file = iniText(m_ini);
+        QVERIFY(!file.contains(QLatin1String("new-secret")));
+        QVERIFY(!storedValue(m_ini, "httpPw").toString().isEmpty());
+        UserConfigUtils again(m_ini);
+        QCOMPARE(again.getHttpPw(), QStringLiteral("new-secret"));
+        QCOMPARE(again.getSocks5Pw(), QStringLiteral("clear-two"));
+    }
+
+    void passwordIsNeverWrittenInClearWhenProtectionFails()
+    {
+        FakeDataProtection fake;
+        fake.available = false;
+        DataProtection::setInstance(&fake);
+        {
+            UserConfigUtils settings(m_ini);
+            settings.setSocks5Pw(QStringLiteral("topsecret"));
+            settings.stopWriter();
+            QCOMPARE(settings.getSocks5Pw(), QStringLiteral("topsecret"));
+        }
+        DataProtection::setInstance(nullptr);
+        QCOMPARE(fake.protectedTexts(), QByteArrayList({"topsecret"}));
+        QVERIFY(!iniText(m_ini).contains(QLatin1String("topsecret")));
+        QCOMPARE(storedValue(m_ini, "socks5Pw").toString(), QString());
+    }
+
+    void nothingIsLostAtQuit()
+    {
+        auto *settings = new UserConfigUtils(m_ini);
+        for (int i = 0; i <= 200; ++i)
+            settings->setHotWord(QString::number(i));
+        settings->setAudioOnOff(1);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        qApp->exec(); // aboutToQuit flushes and stops the writer
+        QCOMPARE(storedValue(m_ini, "hotWord").toString(), QStringLiteral("200"));
+        QCOMPARE(storedValue(m_ini, "audioOnOff").toInt(), 1);
+        // After quit a change is written at once on the calling thread.
+        settings->setDpiValue(0);
+        QCOMPARE(storedValue(m_ini, "dpiValue").toInt(), 0);
+        delete settings;
+    }
+
+    void unusableFileDoesNotStopTheService()
+    {
+        // A folder where the file should be: nothing can be read or written, as for a file
+        // without permissions (which would not stop a test run as root).
+        QVERIFY(QDir().mkpath(m_ini));
+        UserConfigUtils settings(m_ini);
+        QCOMPARE(settings.getDpiValue(), 3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UCWorker::onUpdate cannot write.*pType"));
+        settings.setPType(1);
+        settings.stopWriter();
+        QCOMPARE(settings.getPType(), 1);
+        QVERIFY(QFileInfo(m_ini).isDir());
+        QDir(m_ini).removeRecursively();
+    }
+
+    void binaryGarbageReadsAsDefaultsAndIsReplacedOnWrite()
+    {
+        QDir().mkpath(QFileInfo(m_ini).path());
+        QByteArray junk;
+        for (int i = 0; i < 512; ++i)
+            junk.append(char((i * 37) & 0xff));
+        writeIni(m_ini, junk);
+        UserConfigUtils settings(m_ini);
+        QCOMPARE(settings.getBleDataSize(), 1);
+        settings.setBleDataSize(0);
+        settings.stopWriter();
+        UserConfigUtils again(m_ini);
+        QCOMPARE(again.getBleDataSize(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,75 @@
+#include "platform/KeyFileDataProtection.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestDataProtection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTripsThroughAPrivateKeyFile_data()
+    {
+        QTest::addColumn<QByteArray>("secret");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ascii") << QByteArray("p@ss word");
+        QTest::newRow("utf8") << QStringLiteral("密码\n2").toUtf8();
+    }
+    void roundTripsThroughAPrivateKeyFile()
+    {
+        QFETCH(QByteArray, secret);
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("sub/protect.key");
+        KeyFileDataProtection protection(keyPath);
+        const auto blob = protection.protect(secret);
+        QVERIFY(blob);
+        if (!secret.isEmpty())
+            QVERIFY(!blob->contains(secret));
+        // A second protection gives a different blob (fresh nonce) that still opens.
+        QVERIFY(*protection.protect(secret) != *blob);
+
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(keyPath).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+
+        // A new object (a later run) reads the same key from the file.
+        KeyFileDataProtection later(keyPath);
+        QCOMPARE(later.unprotect(*blob).value_or("<failed>"), secret);
+    }
+
+    void refusesForeignOrAlteredBlobs()
+    {
+        QTemporaryDir dir;
+        KeyFileDataProtection mine(dir.filePath("a.key"));
+        KeyFileDataProtection other(dir.filePath("b.key"));
+        const QByteArray blob = *mine.protect("secret");
+
+        QVERIFY(!other.unprotect(blob));
+        QByteArray altered = blob;
+        altered[altered.size() / 2] = altered[altered.size() / 2] ^ 0x01;
+        QVERIFY(!mine.unprotect(altered));
+        QVERIFY(!mine.unprotect("secret"));
+        QVERIFY(!mine.unprotect(blob.left(10)));
+        QVERIFY(!mine.unprotect(QByteArray()));
+    }
+
+    void refusesAKeyFileOthersCanRead()
+    {
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("protect.key");
+        QByteArray blob;
+        {
+            KeyFileDataProtection protection(keyPath);
+            blob = *protection.protect("secret");
+        }
+        QVERIFY(QFile::setPermissions(keyPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        KeyFileDataProtection loose(keyPath);
+        QVERIFY(!loose.unprotect(blob));
+        QVERIFY(!loose.protect("new"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataProtection)
+#include "tst_dataprotection.moc"

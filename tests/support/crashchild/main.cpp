@@ -1,0 +1,23 @@
+// Installs the crash report and dies of the signal named on its command line ("segv" by
+// default, or "abort"), so that tests can watch the report leave a crashing process.
+// With "change" it sets saveDongleID to "changed" after the report was first prepared.
+#include "core/CrashReportFilter.h"
+#include "core/UserConfigUtils.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    UserConfigUtils *settings = UserConfigUtils::getInstance();
+    CrashReportFilter::install(settings);
+    const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("change")))
+        settings->setSaveDongleID(QStringLiteral("changed"));
+    if (args.contains(QStringLiteral("abort")))
+        std::abort();
+    *static_cast<volatile int *>(nullptr) = 1;
+    return 0;
+}
