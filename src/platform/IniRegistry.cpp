@@ -80,10 +80,12 @@ QString IniRegistry::autostartEntryPath(const QString &name) const
 
 void IniRegistry::warnIfDamaged() const
 {
-    if (m_warned || IniFileCheck::isIntact(m_storePath))
+    // Once per store: reads are many and the check parses a copy of the file.
+    if (m_checked)
         return;
-    m_warned = true;
-    qWarning() << "IniRegistry: store unreadable or damaged, reading what can be read:" << m_storePath;
+    m_checked = true;
+    if (!IniFileCheck::isIntact(m_storePath))
+        qWarning() << "IniRegistry: store unreadable or damaged, reading what can be read:" << m_storePath;
 }
 
 QString IniRegistry::value(const QString &keyPath, const QString &name) const

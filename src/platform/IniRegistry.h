@@ -29,5 +29,5 @@ private:
     QString m_storePath;
     QString m_autostartDir;
     mutable QMutex m_mutex;
-    mutable bool m_warned = false;
+    mutable bool m_checked = false;
 };
