@@ -1,0 +1,54 @@
+#include "core/AppAutoRunUtils.h"
+
+#include "common/JsonUtils.h"
+#include "platform/AppPaths.h"
+#include "platform/Registry.h"
+
+#include <QDebug>
+#include <QMutex>
+
+#include <atomic>
+
+AppAutoRunUtils *AppAutoRunUtils::getInstance()
+{
+    static QMutex mutex;
+    static std::atomic<AppAutoRunUtils *> instance{nullptr};
+    if (!instance.load()) {
+        QMutexLocker lock(&mutex);
+        if (!instance.load())
+            instance = new AppAutoRunUtils(Registry::instance(), AppPaths::mainProgramPath());
+    }
+    return instance;
+}
+
+AppAutoRunUtils::AppAutoRunUtils(Registry &registry, const QString &programPath)
+    : m_registry(registry)
+    , m_programPath(programPath)
+{}
+
+bool AppAutoRunUtils::isAppAutoRun() const
+{
+    const QString registered = m_registry.value(QLatin1String(Registry::kRunKey), QLatin1String(kValueName));
+    qDebug() << "Check AutoRun Name:" << registered;
+    const QString quoted = QLatin1Char('"') + m_programPath + QLatin1Char('"');
+    return JsonUtils::isEqual(registered, quoted) || JsonUtils::isEqual(registered, m_programPath);
+}
+
+bool AppAutoRunUtils::setAppAutoRun(bool enable)
+{
+    const QString runKey = QLatin1String(Registry::kRunKey);
+    const bool registered = isAppAutoRun();
+    if (enable && !registered) {
+        // Quoted, so a folder with spaces is not split into program and arguments.
+        m_registry.setValue(runKey, QLatin1String(kValueName),
+                            QLatin1Char('"') + m_programPath + QLatin1Char('"'));
+        emit signalChangeAutoRun(true);
+        return isAppAutoRun();
+    }
+    if (!enable && registered) {
+        m_registry.setValue(runKey, QLatin1String(kValueName), QString());
+        emit signalChangeAutoRun(false);
+        return !isAppAutoRun();
+    }
+    return true;
+}

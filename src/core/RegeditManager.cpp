@@ -1,0 +1,46 @@
+#include "core/RegeditManager.h"
+
+#include "platform/Registry.h"
+
+#include <QMutex>
+
+#include <atomic>
+
+RegeditManager *RegeditManager::getInstance()
+{
+    static QMutex mutex;
+    static std::atomic<RegeditManager *> instance{nullptr};
+    if (!instance.load()) {
+        QMutexLocker lock(&mutex);
+        if (!instance.load())
+            instance = new RegeditManager(Registry::instance());
+    }
+    return instance;
+}
+
+RegeditManager::RegeditManager(Registry &registry)
+    : m_registry(registry)
+{}
+
+QList<RegeditApp> RegeditManager::buildRegeditAppList()
+{
+    const QString uninstall = QLatin1String(kUninstallKey);
+    QList<RegeditApp> apps;
+    for (const QString &subkey : m_registry.childKeys(uninstall)) {
+        const QString key = uninstall + QLatin1Char('\\') + subkey;
+        RegeditApp app;
+        app.displayName = m_registry.value(key, QStringLiteral("DisplayName"));
+        app.location = m_registry.value(key, QStringLiteral("InstallLocation"));
+        if (app.location.isEmpty()) {
+            // The uninstaller usually sits in the program's folder; keep its folder with the
+            // trailing backslash (cut at the last one, arguments included).
+            QString uninstaller = m_registry.value(key, QStringLiteral("UninstallString"));
+            uninstaller.remove(QLatin1Char('"'));
+            app.location = uninstaller.left(uninstaller.lastIndexOf(QLatin1Char('\\')) + 1);
+        } else {
+            app.location.remove(QLatin1Char('"'));
+        }
+        apps.append(app);
+    }
+    return apps;
+}

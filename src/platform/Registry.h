@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/PlatformService.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The parts of the Windows registry the program reads and writes: the Run key, the Uninstall
+// keys and the office-suite keys. Key paths are spelled as on Windows, hive first, backslashes
+// between the parts ("HKEY_CURRENT_USER\\SOFTWARE\\...\\Run"); a trailing backslash is ignored.
+// Missing keys and values read as empty.
+class Registry : public PlatformService<Registry>
+{
+public:
+    static constexpr const char *kRunKey =
+        "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+    // name "." (or empty) is the key's default value.
+    virtual QString value(const QString &keyPath, const QString &name) const = 0;
+    // True when the value is stored.
+    virtual bool setValue(const QString &keyPath, const QString &name, const QString &data) = 0;
+    // Names of the key's subkeys.
+    virtual QStringList childKeys(const QString &keyPath) const = 0;
+
+    static std::unique_ptr<Registry> createDefault();
+};

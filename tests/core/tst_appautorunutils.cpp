@@ -1,0 +1,111 @@
+#include "core/AppAutoRunUtils.h"
+#include "platform/IniRegistry.h"
+
+#include "FakeRegistry.h"
+
+#include <QtTest>
+
+namespace {
+const QString kRun = QLatin1String(Registry::kRunKey);
+const QString kName = QStringLiteral("Vorlix_Standard");
+const QString kProgram = QStringLiteral("/opt/Vorlix Standard/Vorlix_Standard");
+const QString kQuoted = '"' + kProgram + '"';
+} // namespace
+
+class TestAppAutoRunUtils : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registeredState_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: no value at all
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("missing") << QString() << false;
+        QTest::newRow("empty") << QString("") << false;
+        QTest::newRow("quoted") << kQuoted << true;
+        QTest::newRow("bare, as older versions wrote") << kProgram << true;
+        QTest::newRow("other letter case") << kQuoted.toLower() << false;
+        QTest::newRow("other program") << QString("\"/usr/bin/other\"") << false;
+    }
+    void registeredState()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, registered);
+        FakeRegistry reg;
+        if (!stored.isNull())
+            reg.put(kRun, kName, stored);
+        AppAutoRunUtils autoRun(reg, kProgram);
+        QCOMPARE(autoRun.isAppAutoRun(), registered);
+
+        // Switching on rewrites anything that does not count as registered, with the quoted path.
+        QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
+        QVERIFY(autoRun.setAppAutoRun(true));
+        if (registered) {
+            QVERIFY(reg.writes.isEmpty());
+            QVERIFY(spy.isEmpty());
+        } else {
+            QCOMPARE(reg.writes.size(), 1);
+            QCOMPARE(reg.writes[0].keyPath, kRun);
+            QCOMPARE(reg.writes[0].name, kName);
+            QCOMPARE(reg.writes[0].data, kQuoted);
+            QCOMPARE(spy.size(), 1);
+            QCOMPARE(spy[0][0].toBool(), true);
+        }
+        QVERIFY(autoRun.isAppAutoRun());
+    }
+
+    void switchingOffEmptiesTheValueOnce()
+    {
+        FakeRegistry reg;
+        reg.put(kRun, kName, kQuoted);
+        AppAutoRunUtils autoRun(reg, kProgram);
+        QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
+        QVERIFY(autoRun.setAppAutoRun(false));
+        QCOMPARE(reg.value(kRun, kName), QString(""));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toBool(), false);
+
+        QVERIFY(autoRun.setAppAutoRun(false));
+        QCOMPARE(reg.writes.size(), 1);
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void refusedWriteReportsFalseAfterAnnouncing()
+    {
+        FakeRegistry reg;
+        reg.refuseWrites = true;
+        AppAutoRunUtils autoRun(reg, kProgram);
+        QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
+        // A listener that shows the real state, as the settings page does.
+        bool shown = true;
+        connect(&autoRun, &AppAutoRunUtils::signalChangeAutoRun, this,
+                [&] { shown = autoRun.isAppAutoRun(); });
+        QVERIFY(!autoRun.setAppAutoRun(true));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy[0][0].toBool(), true);
+        QVERIFY(!shown);
+    }
+
+    void realStoreAndAutostartEntry()
+    {
+        QTemporaryDir dir;
+        IniRegistry reg(dir.filePath("registry.ini"), dir.filePath("autostart"));
+        AppAutoRunUtils autoRun(reg, kProgram);
+        const QString entry = reg.autostartEntryPath(kName);
+
+        QVERIFY(autoRun.setAppAutoRun(true));
+        QCOMPARE(reg.value(kRun, kName), kQuoted);
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\nExec=\"/opt/Vorlix Standard/Vorlix_Standard\"\n"));
+
+        // A fresh service on the same files sees the registration.
+        QVERIFY(AppAutoRunUtils(reg, kProgram).isAppAutoRun());
+        QVERIFY(autoRun.setAppAutoRun(false));
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(!autoRun.isAppAutoRun());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppAutoRunUtils)
+#include "tst_appautorunutils.moc"
