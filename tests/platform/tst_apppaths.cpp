@@ -29,9 +29,7 @@ private slots:
         qputenv("TMPDIR", tmp.path().toLocal8Bit());
         const QString dir = AppPaths::runtimeDir();
         QVERIFY(dir.startsWith(tmp.path()));
-        struct stat st
-        {
-        };
+        struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(dir).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0700u);
         QCOMPARE(AppPaths::localServerName(QStringLiteral("Vorlix_Standard")), dir + "/Vorlix_Standard");
