@@ -1,0 +1,82 @@
+#include "core/ClipboardUtils.h"
+
+#include "core/Worker.h"
+#include "platform/ClipboardBackend.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
+namespace {
+
+constexpr int kOpenAttempts = 100;
+
+// Only these count as blank: tab, line feed, vertical tab, form feed, carriage return, space,
+// next line and no-break space. Wider Unicode spaces such as U+3000 are text.
+bool isBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ClipboardUtils *ClipboardUtils::getInstance()
+{
+    static QMutex mutex;
+    static ClipboardUtils *instance = nullptr;
+    if (!instance) {
+        QMutexLocker locker(&mutex);
+        if (!instance)
+            instance = new ClipboardUtils;
+    }
+    return instance;
+}
+
+ClipboardUtils::ClipboardUtils()
+{
+    auto *worker = new Worker(this);
+    connect(this, &ClipboardUtils::cacheClipboard, worker, &Worker::cacheClipboard, Qt::QueuedConnection);
+    connect(this, &ClipboardUtils::revertClipboard, worker, &Worker::revertClipboard, Qt::QueuedConnection);
+    connect(worker, &Worker::signalCacheClipboardResult, this,
+            [this](bool ok) { emit signalCacheClipboardResult(ok); });
+    // The clipboard belongs to the GUI thread, wherever the first caller stands.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() != thread())
+        moveToThread(app->thread());
+}
+
+bool ClipboardUtils::isClipboardNull()
+{
+    ClipboardBackend &clipboard = ClipboardBackend::instance();
+    if (!clipboard.hasText())
+        return true;
+    bool opened = false;
+    for (int i = 0; i < kOpenAttempts && !opened; ++i)
+        opened = clipboard.open();
+    if (!opened)
+        return true;
+    const std::optional<QString> text = clipboard.text();
+    clipboard.close();
+    if (!text)
+        return true;
+    int end = text->indexOf(QChar(0));
+    if (end < 0)
+        end = text->size();
+    int begin = 0;
+    while (begin < end && isBlank(text->at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text->at(end - 1)))
+        --end;
+    return begin == end;
+}

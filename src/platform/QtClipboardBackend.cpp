@@ -1,0 +1,106 @@
+#include "platform/QtClipboardBackend.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QThread>
+
+namespace {
+
+// Qt keeps an image it was handed as a QImage under this name, not as bytes.
+const QString kQtImageFormat = QStringLiteral("application/x-qt-image");
+
+QClipboard *usableClipboard()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    return QGuiApplication::clipboard();
+}
+
+const QMimeData *currentMimeData()
+{
+    QClipboard *clipboard = usableClipboard();
+    return clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ClipboardBackend> ClipboardBackend::createDefault()
+{
+    return std::make_unique<QtClipboardBackend>();
+}
+
+bool QtClipboardBackend::open()
+{
+    return usableClipboard() != nullptr;
+}
+
+QStringList QtClipboardBackend::formats()
+{
+    const QMimeData *mime = currentMimeData();
+    return mime ? mime->formats() : QStringList();
+}
+
+std::optional<QByteArray> QtClipboardBackend::data(const QString &format)
+{
+    const QMimeData *mime = currentMimeData();
+    if (!mime || !mime->hasFormat(format))
+        return std::nullopt;
+    if (format == kQtImageFormat) {
+        const QImage image = qvariant_cast<QImage>(mime->imageData());
+        if (image.isNull())
+            return std::nullopt;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return std::nullopt;
+        return png;
+    }
+    const QByteArray bytes = mime->data(format);
+    if (bytes.isNull())
+        return std::nullopt;
+    return bytes;
+}
+
+void QtClipboardBackend::clear()
+{
+    if (QClipboard *clipboard = usableClipboard())
+        clipboard->clear(QClipboard::Clipboard);
+}
+
+void QtClipboardBackend::setItems(const QVector<Item> &items)
+{
+    QClipboard *clipboard = usableClipboard();
+    if (!clipboard)
+        return;
+    if (items.isEmpty()) {
+        clipboard->clear(QClipboard::Clipboard);
+        return;
+    }
+    auto *mime = new QMimeData;
+    for (const Item &item : items) {
+        if (item.first == kQtImageFormat)
+            mime->setImageData(QImage::fromData(item.second, "PNG"));
+        else
+            mime->setData(item.first, item.second);
+    }
+    clipboard->setMimeData(mime, QClipboard::Clipboard);
+}
+
+bool QtClipboardBackend::hasText()
+{
+    const QMimeData *mime = currentMimeData();
+    return mime && mime->hasText();
+}
+
+std::optional<QString> QtClipboardBackend::text()
+{
+    const QMimeData *mime = currentMimeData();
+    if (!mime || !mime->hasText())
+        return std::nullopt;
+    return mime->text();
+}

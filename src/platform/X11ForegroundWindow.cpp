@@ -1,0 +1,163 @@
+#include "platform/X11ForegroundWindow.h"
+
+#include "platform/X11ErrorTrap.h"
+
+#include <QDebug>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+std::unique_ptr<ForegroundWindow> ForegroundWindow::createDefault()
+{
+    return std::make_unique<X11ForegroundWindow>();
+}
+
+X11ForegroundWindow::~X11ForegroundWindow()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+bool X11ForegroundWindow::ensureDisplay()
+{
+    if (!m_openTried) {
+        m_openTried = true;
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            qWarning() << "X11ForegroundWindow: no X display, foreground queries report nothing";
+    }
+    return m_display != nullptr;
+}
+
+std::optional<QPoint> X11ForegroundWindow::caretPosition()
+{
+    return std::nullopt;
+}
+
+std::optional<QPoint> X11ForegroundWindow::focusCaretPosition()
+{
+    return std::nullopt;
+}
+
+unsigned long X11ForegroundWindow::activeWindow()
+{
+    const Window root = DefaultRootWindow(m_display);
+    const Atom netActive = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", True);
+    if (netActive != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char *value = nullptr;
+        Window active = None;
+        if (XGetWindowProperty(m_display, root, netActive, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &remaining, &value) == Success &&
+            value) {
+            if (type == XA_WINDOW && format == 32 && count == 1)
+                active = *reinterpret_cast<Window *>(value);
+            XFree(value);
+        }
+        if (active != None)
+            return active;
+    }
+    // Without a window manager the input focus is the best answer there is.
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    if (focus == None || focus == PointerRoot)
+        return None;
+    return focus;
+}
+
+unsigned long X11ForegroundWindow::topLevelOf(unsigned long window)
+{
+    const Window root = DefaultRootWindow(m_display);
+    Window current = window;
+    while (current != None && current != root) {
+        Window rootReturn = None, parent = None;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return current;
+        current = parent;
+    }
+    return current;
+}
+
+bool X11ForegroundWindow::isDesktop(unsigned long window)
+{
+    if (window == DefaultRootWindow(m_display))
+        return true;
+    const Atom typeAtom = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", True);
+    const Atom desktopAtom = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DESKTOP", True);
+    if (typeAtom == None || desktopAtom == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *value = nullptr;
+    bool desktop = false;
+    if (XGetWindowProperty(m_display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &count,
+                           &remaining, &value) == Success &&
+        value) {
+        const Atom *types = reinterpret_cast<Atom *>(value);
+        for (unsigned long i = 0; i < count && format == 32; ++i)
+            desktop = desktop || types[i] == desktopAtom;
+        XFree(value);
+    }
+    return desktop;
+}
+
+QString X11ForegroundWindow::className()
+{
+    if (!ensureDisplay())
+        return QString();
+    X11ErrorTrap trap(m_display);
+    const Window root = DefaultRootWindow(m_display);
+    // The focus may sit on a child of the client window; WM_CLASS is on the client.
+    for (Window current = activeWindow(); current != None && current != root;) {
+        XClassHint hint{};
+        if (XGetClassHint(m_display, current, &hint)) {
+            const QString name = QString::fromLocal8Bit(hint.res_class ? hint.res_class : "");
+            if (hint.res_name)
+                XFree(hint.res_name);
+            if (hint.res_class)
+                XFree(hint.res_class);
+            return trap.failed() ? QString() : name;
+        }
+        Window rootReturn = None, parent = None;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        current = parent;
+    }
+    return QString();
+}
+
+bool X11ForegroundWindow::coversScreen()
+{
+    if (!ensureDisplay())
+        return false;
+    X11ErrorTrap trap(m_display);
+    const Window active = activeWindow();
+    if (active == None || isDesktop(active))
+        return false;
+    const Window frame = topLevelOf(active);
+    if (frame == None || isDesktop(frame))
+        return false;
+    XWindowAttributes window{}, root{};
+    if (!XGetWindowAttributes(m_display, frame, &window) ||
+        !XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &root) || trap.failed())
+        return false;
+    // The frame is a child of the root, so its position is already in root coordinates.
+    const int right = window.x + window.width + 2 * window.border_width;
+    const int bottom = window.y + window.height + 2 * window.border_width;
+    return window.x <= 0 && window.y <= 0 && right >= root.width && bottom >= root.height;
+}

@@ -1,0 +1,235 @@
+#include "core/ClipboardUtils.h"
+
+#include "FakeClipboardBackend.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QtTest>
+
+namespace {
+
+const QString kPrivate = QStringLiteral("application/x-vorlix-test-private");
+
+QImage sampleImage()
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 200, 30, 255));
+    image.setPixel(1, 2, qRgba(250, 1, 2, 128));
+    return image;
+}
+
+void putOnClipboard(const QString &text, bool withImage, const QByteArray &privateBytes)
+{
+    auto *mime = new QMimeData;
+    if (!text.isNull())
+        mime->setText(text);
+    if (withImage)
+        mime->setImageData(sampleImage());
+    if (!privateBytes.isNull())
+        mime->setData(kPrivate, privateBytes);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QStringList clipboardFormats()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    return mime ? mime->formats() : QStringList();
+}
+
+} // namespace
+
+// Runs on the offscreen platform's clipboard; the fake stands in where the clipboard has to be busy.
+class TestClipboardUtils : public QObject
+{
+    Q_OBJECT
+private:
+    // Each command is queued to the worker; this lets them all run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { ClipboardBackend::setInstance(nullptr); }
+
+    void saveEmptiesAndRestoreGivesBackEveryFormatInOrder()
+    {
+        QByteArray privateBytes("\x00\x01\xff private", 12);
+        putOnClipboard(QStringLiteral("hello 世界"), true, privateBytes);
+        const QStringList before = clipboardFormats();
+        QVERIFY(before.contains(kPrivate));
+
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+        QTest::ignoreMessage(QtDebugMsg, "cacheClipboard...");
+        emit utils.cacheClipboard();
+        QVERIFY(result.isEmpty()); // queued, the emitter is not held up
+        QTRY_COMPARE(result.count(), 1);
+        QCOMPARE(result.at(0).at(0).toBool(), true);
+        QCOMPARE(clipboardFormats(), QStringList());
+        QVERIFY(utils.isClipboardNull());
+
+        QTest::ignoreMessage(QtDebugMsg, "revertClipboard...");
+        emit utils.revertClipboard();
+        QTRY_COMPARE(clipboardFormats(), before);
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(mime->text(), QStringLiteral("hello 世界"));
+        QCOMPARE(mime->data(kPrivate), privateBytes);
+        QCOMPARE(qvariant_cast<QImage>(mime->imageData()).convertToFormat(QImage::Format_ARGB32),
+                 sampleImage());
+        QVERIFY(!utils.isClipboardNull());
+    }
+
+    void saveWhilePendingIsIgnoredAndRestoreNeedsASave()
+    {
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+
+        putOnClipboard(QStringLiteral("untouched"), false, QByteArray());
+        emit utils.revertClipboard();
+        settle();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+        putOnClipboard(QStringLiteral("first"), false, QByteArray());
+        emit utils.cacheClipboard();
+        QTRY_COMPARE(result.count(), 1);
+        putOnClipboard(QStringLiteral("copied selection"), false, QByteArray());
+        emit utils.cacheClipboard();
+        settle();
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied selection"));
+
+        emit utils.revertClipboard();
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first"));
+    }
+
+    void emptyClipboardAndSecondSaveAfterRestore()
+    {
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+        QGuiApplication::clipboard()->clear();
+        emit utils.cacheClipboard();
+        emit utils.revertClipboard();
+        QTRY_COMPARE(result.count(), 1);
+        QVERIFY(result.at(0).at(0).toBool());
+        settle();
+        QCOMPARE(clipboardFormats(), QStringList());
+
+        putOnClipboard(QStringLiteral("second"), false, QByteArray("p"));
+        emit utils.cacheClipboard();
+        QTRY_COMPARE(result.count(), 2);
+        putOnClipboard(QStringLiteral("selection"), true, QByteArray());
+        emit utils.revertClipboard();
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("second"));
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(kPrivate), QByteArray("p"));
+    }
+
+    void blankText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNull");
+        QTest::newRow("no text") << QString() << true;
+        QTest::newRow("empty") << QString("") << true;
+        QTest::newRow("spaces and line breaks") << QStringLiteral(" \r\n\t \x0b\x0c") << true;
+        QTest::newRow("no-break space and next line") << QStringLiteral("\u00a0\u0085 ") << true;
+        QTest::newRow("one visible character") << QStringLiteral("\n x \n") << false;
+        QTest::newRow("ideographic space is text") << QStringLiteral("\u3000") << false;
+        QTest::newRow("blank up to a zero") << QString(" ") + QChar(0) + "x" << true;
+    }
+
+    void blankText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNull);
+        if (text.isNull())
+            putOnClipboard(QString(), true, QByteArray());
+        else
+            putOnClipboard(text, false, QByteArray());
+        ClipboardUtils utils;
+        QCOMPARE(utils.isClipboardNull(), isNull);
+    }
+
+    void busyClipboardDuringSave()
+    {
+        FakeClipboardBackend fake;
+        fake.items = {{"text/plain", "mine"}};
+        fake.busyOpens = -1;
+        ClipboardBackend::setInstance(&fake);
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtDebugMsg, "OpenClipboard Failed!");
+        emit utils.cacheClipboard();
+        QVERIFY(result.wait(2000));
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(result.at(0).at(0).toBool(), false);
+        QCOMPARE(fake.openAttempts, 35);
+        QVERIFY2(elapsed >= 34 * 5 - 10 && elapsed < 1500, QByteArray::number(elapsed));
+        QCOMPARE(fake.items.size(), 1);
+
+        // Nothing is pending after a failed save: a restore leaves the clipboard alone.
+        fake.busyOpens = 0;
+        emit utils.revertClipboard();
+        settle();
+        QCOMPARE(fake.writes, 0);
+        ClipboardBackend::setInstance(nullptr);
+    }
+
+    void busyClipboardDuringRestoreKeepsTheSave()
+    {
+        FakeClipboardBackend fake;
+        fake.items = {{"text/plain", "mine"}, {"image/png", "png"}, {kPrivate, "x"}};
+        fake.unreadable = QStringList{"image/png"};
+        ClipboardBackend::setInstance(&fake);
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+        emit utils.cacheClipboard();
+        QTRY_COMPARE(result.count(), 1);
+        QVERIFY(fake.items.isEmpty());
+
+        fake.busyOpens = -1;
+        fake.openAttempts = 0;
+        QTest::ignoreMessage(QtDebugMsg, "OpenClipboard Failed!");
+        emit utils.revertClipboard();
+        QTRY_COMPARE_WITH_TIMEOUT(fake.openAttempts, 100, 3000);
+        settle();
+        QCOMPARE(fake.writes, 0);
+
+        // The save is still pending, so a later restore succeeds; the unreadable format was skipped.
+        fake.busyOpens = 0;
+        emit utils.revertClipboard();
+        QTRY_COMPARE(fake.writes, 1);
+        const QVector<ClipboardBackend::Item> expected{{"text/plain", "mine"}, {kPrivate, "x"}};
+        QCOMPARE(fake.items, expected);
+        ClipboardBackend::setInstance(nullptr);
+    }
+
+    void commandsRunInOrderWhileRetrying()
+    {
+        FakeClipboardBackend fake;
+        fake.items = {{"text/plain", "mine"}};
+        fake.busyOpens = 3;
+        ClipboardBackend::setInstance(&fake);
+        ClipboardUtils utils;
+        QSignalSpy result(&utils, &ClipboardUtils::signalCacheClipboardResult);
+        emit utils.cacheClipboard();
+        emit utils.revertClipboard();
+        QTRY_COMPARE(fake.writes, 1);
+        QCOMPARE(result.count(), 1);
+        QVERIFY(result.at(0).at(0).toBool());
+        QCOMPARE(fake.items, (QVector<ClipboardBackend::Item>{{"text/plain", "mine"}}));
+
+        fake.busyOpens = -1;
+        QVERIFY(utils.isClipboardNull()); // text present but the clipboard never opens
+        ClipboardBackend::setInstance(nullptr);
+    }
+};
+
+QTEST_MAIN(TestClipboardUtils)
+#include "tst_clipboardutils.moc"

@@ -1,0 +1,166 @@
+#include "core/WinUtils.h"
+#include "platform/XTestKeyInjector.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+struct KeySeen
+{
+    bool press;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class KeyRecorder : public QObject
+{
+public:
+    QVector<KeySeen> seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            seen.append({event->type() == QEvent::KeyPress, key->key(), key->modifiers()});
+        }
+        return false;
+    }
+};
+
+// Every keysym of the server's keymap (defined below: Xlib's macros clash with Qt's event names).
+QVector<unsigned long> wholeKeymap();
+
+} // namespace
+
+// Types into a window of our own through the real X server (run under Xvfb).
+class TestXTestKeyInjector : public QObject
+{
+    Q_OBJECT
+private:
+    QLineEdit *m_edit = nullptr;
+    KeyRecorder m_recorder;
+
+    void focusFreshEdit()
+    {
+        m_edit->clear();
+        m_recorder.seen.clear();
+        m_edit->activateWindow();
+        m_edit->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(m_edit));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_edit = new QLineEdit;
+        m_edit->resize(600, 40);
+        m_edit->installEventFilter(&m_recorder);
+        m_edit->show();
+    }
+
+    void cleanupTestCase() { delete m_edit; }
+
+    void textArrivesIntactAndPaced_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii") << QStringLiteral("Hello, World! ~{}") << QStringLiteral("Hello, World! ~{}");
+        QTest::newRow("chinese") << QStringLiteral("你好，世界。") << QStringLiteral("你好，世界。");
+        QTest::newRow("outside the BMP") << QStringLiteral("a😀b𠀀") << QStringLiteral("a😀b𠀀");
+        QTest::newRow("stops at a zero unit") << QString("ab") + QChar(0) + "cd" << QStringLiteral("ab");
+        QTest::newRow("unpaired surrogate dropped")
+            << QString("x") + QChar(0xD83D) + "y" + QChar(0xDE00) << QStringLiteral("xy");
+    }
+
+    void textArrivesIntactAndPaced()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        focusFreshEdit();
+        WinUtils utils;
+        QSignalSpy refused(&utils, &WinUtils::signalKillSoftIntercept);
+        int units = 0;
+        while (units < text.size() && text.at(units).unicode() != 0)
+            ++units;
+        QElapsedTimer clock;
+        clock.start();
+        utils.sendText(text);
+        QVERIFY(clock.elapsed() >= 30 * units - 5);
+        QTRY_COMPARE(m_edit->text(), expected);
+        QCOMPARE(refused.count(), 0);
+    }
+
+    void combinationsArriveAsKeys()
+    {
+        focusFreshEdit();
+        WinUtils utils([](int) {});
+        utils.sendText(QStringLiteral("abc"));
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("abc"));
+        m_recorder.seen.clear();
+
+        utils.sendCtrlA();
+        QTRY_COMPARE(m_recorder.seen.size(), 4);
+        QCOMPARE(m_recorder.seen[0].key, int(Qt::Key_Control));
+        QVERIFY(m_recorder.seen[1].press);
+        QCOMPARE(m_recorder.seen[1].key, int(Qt::Key_A));
+        QCOMPARE(m_recorder.seen[1].modifiers, Qt::ControlModifier);
+        QVERIFY(!m_recorder.seen[3].press);
+        QCOMPARE(m_recorder.seen[3].key, int(Qt::Key_Control));
+        QTRY_COMPARE(m_edit->selectedText(), QStringLiteral("abc"));
+
+        utils.sendBackspace();
+        QTRY_COMPARE(m_edit->text(), QString());
+
+        utils.sendText(QStringLiteral("xy"));
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("xy"));
+        m_edit->setCursorPosition(0);
+        utils.sendDelete();
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("y"));
+
+        m_recorder.seen.clear();
+        utils.sendWinD();
+        QTRY_COMPARE(m_recorder.seen.size(), 4);
+        QVERIFY(m_recorder.seen[0].key == Qt::Key_Super_L || m_recorder.seen[0].key == Qt::Key_Meta);
+        QCOMPARE(m_recorder.seen[1].key, int(Qt::Key_D));
+        QVERIFY(m_recorder.seen[1].modifiers & Qt::MetaModifier);
+        QVERIFY(!m_recorder.seen[3].press);
+        QCOMPARE(m_recorder.seen[3].key, m_recorder.seen[0].key);
+    }
+
+    void keymapIsGivenBack()
+    {
+        focusFreshEdit();
+        const QVector<unsigned long> before = wholeKeymap();
+        XTestKeyInjector injector(60000);
+        for (const QChar unit : QStringLiteral("中文ÄZ"))
+            QVERIFY(injector.typeUnit(unit.unicode()));
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("中文ÄZ"));
+        QVERIFY(wholeKeymap() != before);
+        injector.restoreKeymap();
+        QCOMPARE(wholeKeymap(), before);
+    }
+};
+
+QTEST_MAIN(TestXTestKeyInjector)
+#include "tst_xtestkeyinjector.moc"
+
+#include <X11/Xlib.h>
+
+namespace {
+
+QVector<unsigned long> wholeKeymap()
+{
+    Display *display = XOpenDisplay(nullptr);
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    KeySym *map = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    QVector<unsigned long> result(map, map + (maxCode - minCode + 1) * per);
+    XFree(map);
+    XCloseDisplay(display);
+    return result;
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ClipboardBackend.h"
+
+// An in-memory clipboard that can be kept busy and can hold formats that cannot be read.
+class FakeClipboardBackend : public ClipboardBackend
+{
+public:
+    bool open() override
+    {
+        ++openAttempts;
+        if (busyOpens != 0) {
+            if (busyOpens > 0)
+                --busyOpens;
+            return false;
+        }
+        return true;
+    }
+    void close() override {}
+    QStringList formats() override
+    {
+        QStringList names;
+        for (const Item &item : items)
+            names << item.first;
+        return names;
+    }
+    std::optional<QByteArray> data(const QString &format) override
+    {
+        if (unreadable.contains(format))
+            return std::nullopt;
+        for (const Item &item : items) {
+            if (item.first == format)
+                return item.second;
+        }
+        return std::nullopt;
+    }
+    void clear() override { items.clear(); }
+    void setItems(const QVector<Item> &replacement) override
+    {
+        ++writes;
+        items = replacement;
+    }
+    bool hasText() override { return data(QStringLiteral("text/plain")).has_value(); }
+    std::optional<QString> text() override
+    {
+        const auto bytes = data(QStringLiteral("text/plain"));
+        return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;
+    }
+
+    QVector<Item> items;
+    QStringList unreadable;
+    int busyOpens = 0; // refused opens still to come; negative: refuse every open
+    int openAttempts = 0;
+    int writes = 0;
+};
