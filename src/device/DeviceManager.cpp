@@ -1,0 +1,360 @@
+#include "device/DeviceManager.h"
+
+#include "device/DeviceMessageDecoder.h"
+#include "device/DeviceRequests.h"
+#include "device/HidManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+DeviceManager *DeviceManager::getInstance()
+{
+    static QMutex mutex;
+    static DeviceManager *instance = nullptr;
+    if (!instance) {
+        QMutexLocker lock(&mutex);
+        if (!instance) {
+            auto *created = new DeviceManager(HidManager::getInstance());
+            // Its timers must tick on the GUI thread even when another thread asked first; none is
+            // running yet, so the move is clean.
+            QCoreApplication *app = QCoreApplication::instance();
+            if (app && created->thread() != app->thread())
+                created->moveToThread(app->thread());
+            instance = created;
+        }
+    }
+    return instance;
+}
+
+DeviceManager::DeviceManager(HidManager *transport, KeyGestureTracker::Clock clock, QObject *parent)
+    : QObject(parent)
+    , mHid(transport)
+    , mKeys(std::move(clock))
+    , mKeyTimer(new QTimer(this))
+    , mAudioTimer(new QTimer(this))
+{
+    connect(
+        mHid, &HidManager::signalReceiveMessage, this,
+        [this](void *msg, int length) { handleMessage(msg, length); }, Qt::DirectConnection);
+    connect(mHid, &HidManager::signalUSBChange, this, &DeviceManager::onUSBChange);
+
+    mKeyTimer->setInterval(KeyGestureTracker::CheckIntervalMs);
+    connect(mKeyTimer, &QTimer::timeout, this, &DeviceManager::onKeyCheck);
+    mAudioTimer->setInterval(AudioRepeatMs);
+    connect(mAudioTimer, &QTimer::timeout, this, &DeviceManager::onAudioTimer);
+    connect(this, &DeviceManager::signalAudioEnable, this, &DeviceManager::onAudioConfirmed,
+            Qt::QueuedConnection);
+}
+
+QList<HidDeviceInfo> DeviceManager::getDeviceList()
+{
+    return mHid->getDeviceList();
+}
+bool DeviceManager::open(int vid, int pid)
+{
+    return mHid->open(vid, pid);
+}
+void DeviceManager::close()
+{
+    mHid->close();
+}
+bool DeviceManager::isOpen()
+{
+    return mHid->isOpen();
+}
+bool DeviceManager::write(const ST_SMALL_BASE_COM_MSG &msg)
+{
+    return mHid->write(msg);
+}
+
+bool DeviceManager::getDpi()
+{
+    return write(DeviceRequests::getDpi());
+}
+bool DeviceManager::setDpi(int level)
+{
+    qDebug() << "setDpi:" << level;
+    return write(DeviceRequests::setDpi(level));
+}
+bool DeviceManager::getCpi()
+{
+    return write(DeviceRequests::getCpi());
+}
+bool DeviceManager::setCpi(int value)
+{
+    qDebug() << "cpi:" << value;
+    return write(DeviceRequests::setCpi(value));
+}
+bool DeviceManager::getLowbatReport()
+{
+    return write(DeviceRequests::getLowbatReport());
+}
+bool DeviceManager::setLowbatReport(bool enable)
+{
+    return write(DeviceRequests::setLowbatReport(enable));
+}
+bool DeviceManager::getShake()
+{
+    return write(DeviceRequests::getShake());
+}
+bool DeviceManager::setShake(bool enable)
+{
+    return write(DeviceRequests::setShake(enable));
+}
+bool DeviceManager::getLamplight()
+{
+    return write(DeviceRequests::getLamplight());
+}
+bool DeviceManager::setLamplight(bool enable)
+{
+    qDebug() << "DeviceManager::setLamplight:" << enable;
+    return write(DeviceRequests::setLamplight(enable));
+}
+bool DeviceManager::getSoundEffect()
+{
+    return write(DeviceRequests::getSoundEffect());
+}
+bool DeviceManager::setSoundEffect(bool enable)
+{
+    return write(DeviceRequests::setSoundEffect(enable));
+}
+bool DeviceManager::getModule()
+{
+    return write(DeviceRequests::getModule());
+}
+bool DeviceManager::getActive()
+{
+    return write(DeviceRequests::getActive());
+}
+bool DeviceManager::responseAck(int code)
+{
+    return write(DeviceRequests::responseAck(code));
+}
+bool DeviceManager::getDongleFlashID()
+{
+    return write(DeviceRequests::getDongleFlashID());
+}
+bool DeviceManager::getRemoteFlashID()
+{
+    return write(DeviceRequests::getRemoteFlashID());
+}
+bool DeviceManager::getDPILevelValue()
+{
+    return write(DeviceRequests::getDPILevelValue());
+}
+bool DeviceManager::getDevicePowerPlugIn()
+{
+    return write(DeviceRequests::getDevicePowerPlugIn());
+}
+bool DeviceManager::getAudioEnable()
+{
+    return write(DeviceRequests::getAudioEnable());
+}
+bool DeviceManager::setAudioVolume(int volume)
+{
+    if (!mVolume.accepts(volume))
+        return false;
+    return write(DeviceRequests::setAudioVolume(volume));
+}
+bool DeviceManager::getAudioVolume()
+{
+    return write(DeviceRequests::getAudioVolume());
+}
+bool DeviceManager::getDongleVersion()
+{
+    return write(DeviceRequests::getDongleVersion());
+}
+bool DeviceManager::getRemoteVersion()
+{
+    return write(DeviceRequests::getRemoteVersion());
+}
+bool DeviceManager::getMouseKeyHidType()
+{
+    return write(DeviceRequests::getMouseKeyHidType());
+}
+bool DeviceManager::setMouseKeyHidType(int mode)
+{
+    return write(DeviceRequests::setMouseKeyHidType(mode));
+}
+bool DeviceManager::sendAudioEnable(bool enable)
+{
+    return write(DeviceRequests::sendAudioEnable(enable));
+}
+
+void DeviceManager::setAudioEnable(bool enable)
+{
+    // The audio timer lives on this object's thread; calls from elsewhere are handed over.
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, enable] { setAudioEnable(enable); }, Qt::QueuedConnection);
+        return;
+    }
+    mAudioWanted = enable;
+    sendAudioEnable(enable);
+    if (mAudioWanted && !mAudioTimer->isActive())
+        mAudioTimer->start();
+}
+
+void DeviceManager::onAudioTimer()
+{
+    sendAudioEnable(mAudioWanted);
+}
+
+void DeviceManager::onAudioConfirmed(bool enable)
+{
+    // Only a confirmed "off" ends the repetition.
+    if (!enable && !mAudioWanted)
+        mAudioTimer->stop();
+}
+
+void DeviceManager::onUSBChange(int vid, int pid, bool enable)
+{
+    emit signalUSBChange(vid, pid, enable);
+}
+
+void DeviceManager::handleMessage(const void *msg, int length)
+{
+    dispatch(DeviceMessageDecoder::decode(DeviceMsg::fromBytes(msg, length)));
+}
+
+void DeviceManager::dispatch(const DeviceReport &r)
+{
+    switch (r.kind) {
+    case DeviceReport::None:
+    case DeviceReport::MicPacketType: // a Bluetooth-only reply
+        break;
+    case DeviceReport::Module: {
+        const ModuleInfo &m = r.module;
+        emit signalModule(m.lamplightModule, m.shakeModule, m.soundEffectModule, m.keyType, m.customerCode,
+                          m.wiredType, m.keyHidModule);
+        mVolume.update(m.volumeAdjustable, m.volumeMin, m.volumeMax);
+        emit signalVolumeAdjust(m.volumeAdjustable, m.volumeMax, m.volumeMin);
+        break;
+    }
+    case DeviceReport::RemoteFlashID:
+        emit signalRemoteFlashID(r.text);
+        break;
+    case DeviceReport::RemoteVersion:
+        emit signalRemoteVersion(r.text);
+        break;
+    case DeviceReport::Dpi:
+        emit signalDpi(r.value);
+        break;
+    case DeviceReport::LowbatReport:
+        emit signalLowbatReport(r.value != 0);
+        break;
+    case DeviceReport::Shake:
+        emit signalShake(r.value != 0);
+        break;
+    case DeviceReport::Lamplight:
+        emit signalLamplight(r.value);
+        break;
+    case DeviceReport::SoundEffect:
+        emit signalSoundEffect(r.value != 0);
+        break;
+    case DeviceReport::Cpi:
+        emit signalCpi(r.value);
+        break;
+    case DeviceReport::DpiThreeLevelFunction:
+        emit signalDpiThreeLevelFunction();
+        break;
+    case DeviceReport::KeyHidMode:
+        emit signalKeyHidMode(r.value);
+        break;
+    case DeviceReport::AudioVolume:
+        if (mVolume.accepts(r.value))
+            emit signalAudioVolume(r.value);
+        break;
+    case DeviceReport::DongleFlashID:
+        emit signalDongleFlashID(r.text);
+        break;
+    case DeviceReport::DongleVersion:
+        emit signalDongleVersion(r.text);
+        break;
+    case DeviceReport::MouseActive:
+        emit signalMouseActive(r.value != 0);
+        break;
+    case DeviceReport::AudioEnable:
+        emit signalAudioEnable(r.value != 0);
+        break;
+    case DeviceReport::KeyPassthrough:
+        handleKey(r.value, r.arg);
+        break;
+    case DeviceReport::PowerPlugIn:
+        emit signalDevicePowerPlugIn(r.value != 0);
+        break;
+    case DeviceReport::RemoteSet:
+        if (r.value == DeviceMsg::REMOTE_SET_DPI)
+            emit signalChangeMouseDpiKey(r.arg);
+        else if (r.value == DeviceMsg::REMOTE_SET_LAMPLIGHT)
+            emit signalLamplight(r.arg); // as the mouse sends it: not inverted, not masked
+        // The mouse waits for every change it made itself to be acknowledged.
+        responseAck(r.value);
+        break;
+    case DeviceReport::BatteryValue:
+        emit signalBatteryValue(r.value);
+        break;
+    case DeviceReport::Lowbat:
+        emit signalLowbat();
+        break;
+    case DeviceReport::MinLowbat:
+        emit signalMinLowbat();
+        break;
+    case DeviceReport::MouseShutdown:
+        emit signalMouseShutdown();
+        break;
+    }
+}
+
+void DeviceManager::handleKey(int key, int status)
+{
+    switch (KeyGestureTracker::route(key)) {
+    case KeyGestureTracker::Route::Plain:
+        emit signalKeyEvent(key, status);
+        break;
+    case KeyGestureTracker::Route::Gesture:
+        mKeys.updateKeyState(key, status);
+        armKeyTimer();
+        emit signalKeyEvent(key, status);
+        break;
+    case KeyGestureTracker::Route::Foreign:
+        emit signalForeFinishKeyEvent(key, status);
+        break;
+    }
+}
+
+void DeviceManager::armKeyTimer()
+{
+    if (!mKeyTimerArmed.exchange(true))
+        QMetaObject::invokeMethod(
+            this, [this] { mKeyTimer->start(); }, Qt::QueuedConnection);
+}
+
+void DeviceManager::onKeyCheck()
+{
+    const QVector<KeyGesture> gestures = mKeys.check();
+    for (const KeyGesture &g : gestures) {
+        switch (g.kind) {
+        case KeyGesture::Click:
+            emit signalClickListener(g.key);
+            break;
+        case KeyGesture::LongClick:
+            emit signalLongClickListener(g.key, g.status);
+            break;
+        case KeyGesture::DoubleClick:
+            emit signalDoubleClickListener(g.key, g.status);
+            break;
+        }
+    }
+    if (mKeys.isEmpty()) {
+        // Disarm before the second look: a down recorded in between either sees the flag clear and
+        // restarts the timer, or is seen here and keeps it running.
+        mKeyTimerArmed = false;
+        if (mKeys.isEmpty())
+            mKeyTimer->stop();
+        else
+            mKeyTimerArmed = true;
+    }
+}

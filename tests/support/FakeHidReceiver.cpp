@@ -1,0 +1,190 @@
+#include "FakeHidReceiver.h"
+
+#include <QDeadlineTimer>
+
+#include <cstring>
+
+class FakeHidDevice : public HidDevice
+{
+public:
+    FakeHidDevice(FakeHidReceiver *owner, QByteArray path)
+        : mOwner(owner)
+        , mPath(std::move(path))
+    {}
+
+    ~FakeHidDevice() override
+    {
+        QMutexLocker lock(&mOwner->mMutex);
+        if (mReading)
+            mOwner->mReleasedDuringRead = true;
+    }
+
+    int write(const quint8 *data, int length) override
+    {
+        QMutexLocker lock(&mOwner->mMutex);
+        if (mOwner->mWritesFail || !present()) {
+            mError = QStringLiteral("write failed");
+            return -1;
+        }
+        const QByteArray report(reinterpret_cast<const char *>(data), length);
+        mOwner->mWrites.append(report);
+        const QByteArray message = report.mid(1);
+        for (const auto &r : qAsConst(mOwner->mReplies)) {
+            if (r.first == message)
+                mOwner->mPending.append(r.second);
+        }
+        mOwner->mArrived.wakeAll();
+        return length;
+    }
+
+    int read(quint8 *data, int length, int timeoutMs) override
+    {
+        QMutexLocker lock(&mOwner->mMutex);
+        ++mReading;
+        ++mOwner->mReading;
+        QDeadlineTimer deadline(timeoutMs);
+        int result = 0;
+        for (;;) {
+            if (mOwner->mFailRead || !present()) {
+                mOwner->mFailRead = false;
+                mError = QStringLiteral("device disconnected");
+                result = -1;
+                break;
+            }
+            if (!mOwner->mPending.isEmpty()) {
+                const QByteArray frame = mOwner->mPending.takeFirst();
+                result = qMin(length, frame.size());
+                std::memcpy(data, frame.constData(), size_t(result));
+                break;
+            }
+            if (!mOwner->mArrived.wait(&mOwner->mMutex, deadline))
+                break;
+        }
+        --mReading;
+        --mOwner->mReading;
+        return result;
+    }
+
+    QString errorText() override
+    {
+        QMutexLocker lock(&mOwner->mMutex);
+        return mError.isEmpty() ? QStringLiteral("Success") : mError;
+    }
+
+private:
+    bool present() const
+    {
+        for (const HidInterfaceInfo &i : qAsConst(mOwner->mInterfaces)) {
+            if (i.path == mPath)
+                return true;
+        }
+        return false;
+    }
+
+    FakeHidReceiver *mOwner;
+    QByteArray mPath;
+    QString mError;
+    int mReading = 0;
+};
+
+bool FakeHidReceiver::init()
+{
+    QMutexLocker lock(&mMutex);
+    return !mInitFails;
+}
+
+QList<HidInterfaceInfo> FakeHidReceiver::enumerate()
+{
+    QMutexLocker lock(&mMutex);
+    return mInterfaces;
+}
+
+std::unique_ptr<HidDevice> FakeHidReceiver::open(const QByteArray &path)
+{
+    QMutexLocker lock(&mMutex);
+    for (const HidInterfaceInfo &i : qAsConst(mInterfaces)) {
+        if (i.path == path) {
+            mOpened.append(path);
+            return std::make_unique<FakeHidDevice>(this, path);
+        }
+    }
+    return nullptr;
+}
+
+void FakeHidReceiver::plug(const QByteArray &path, int vid, int pid, int usagePage)
+{
+    QMutexLocker lock(&mMutex);
+    mInterfaces.append({path, vid, pid, usagePage});
+}
+
+void FakeHidReceiver::unplug(const QByteArray &path)
+{
+    QMutexLocker lock(&mMutex);
+    for (int i = mInterfaces.size() - 1; i >= 0; --i) {
+        if (mInterfaces.at(i).path == path)
+            mInterfaces.removeAt(i);
+    }
+    mArrived.wakeAll();
+}
+
+void FakeHidReceiver::setInitFails(bool fails)
+{
+    QMutexLocker lock(&mMutex);
+    mInitFails = fails;
+}
+
+void FakeHidReceiver::addReply(const QByteArray &request, const QByteArray &reply)
+{
+    QMutexLocker lock(&mMutex);
+    mReplies.append({request, reply});
+}
+
+void FakeHidReceiver::deliver(const QByteArray &frame)
+{
+    QMutexLocker lock(&mMutex);
+    mPending.append(frame);
+    mArrived.wakeAll();
+}
+
+void FakeHidReceiver::failNextRead()
+{
+    QMutexLocker lock(&mMutex);
+    mFailRead = true;
+    mArrived.wakeAll();
+}
+
+void FakeHidReceiver::setWritesFail(bool fail)
+{
+    QMutexLocker lock(&mMutex);
+    mWritesFail = fail;
+}
+
+QList<QByteArray> FakeHidReceiver::writes() const
+{
+    QMutexLocker lock(&mMutex);
+    return mWrites;
+}
+
+void FakeHidReceiver::clearWrites()
+{
+    QMutexLocker lock(&mMutex);
+    mWrites.clear();
+}
+
+QList<QByteArray> FakeHidReceiver::openedPaths() const
+{
+    QMutexLocker lock(&mMutex);
+    return mOpened;
+}
+
+int FakeHidReceiver::readsInProgress() const
+{
+    QMutexLocker lock(&mMutex);
+    return mReading;
+}
+
+bool FakeHidReceiver::releasedDuringRead() const
+{
+    QMutexLocker lock(&mMutex);
+    return mReleasedDuringRead;
+}
