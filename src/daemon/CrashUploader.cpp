@@ -1,0 +1,141 @@
+#include "daemon/CrashUploader.h"
+
+#include "core/ServiceConfig.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+const char kUploadPath[] = "/DravelTessorV2/clientCrash/upload";
+
+QHttpPart textPart(const QByteArray &disposition, const QByteArray &body = QByteArray())
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+    if (!body.isNull())
+        part.setBody(body);
+    return part;
+}
+
+} // namespace
+
+CrashUploader::CrashUploader(const CrashMessage &report, const QUrl &url, const QString &logFilePath,
+                             QObject *parent)
+    : QObject(parent)
+    , m_report(report)
+    , m_url(url)
+    , m_logFilePath(logFilePath)
+{}
+
+QUrl CrashUploader::configuredUrl()
+{
+    const QString address = ServiceConfig::getInstance()->value(QStringLiteral("daemon/crashUploadUrl"));
+    if (address.trimmed().isEmpty()) {
+        qWarning() << "CrashUploader: daemon/crashUploadUrl is empty in service.ini; the log cannot be sent";
+        return QUrl();
+    }
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning() << "CrashUploader: daemon/crashUploadUrl is not an http address; the log cannot be sent";
+        return QUrl();
+    }
+    // The setting names the server; the upload path is fixed.
+    QString path = url.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QLatin1String(kUploadPath));
+    return url;
+}
+
+std::optional<QNetworkProxy> CrashUploader::proxyFor(const CrashMessage &report)
+{
+    const int type = report.proxyType.toInt(); // not a number: 0
+    if (type == 0)
+        return std::nullopt;
+    if (type == 3)
+        return QNetworkProxy(QNetworkProxy::DefaultProxy);
+
+    QNetworkProxy proxy(QNetworkProxy::DefaultProxy);
+    if (type == 1)
+        proxy.setType(QNetworkProxy::HttpProxy);
+    else if (type == 2)
+        proxy.setType(QNetworkProxy::Socks5Proxy);
+    proxy.setHostName(report.host);
+    proxy.setPort(report.port.toUShort()); // out of range or not a number: 0
+    proxy.setUser(report.userName);
+    proxy.setPassword(report.passWord);
+    return proxy;
+}
+
+bool CrashUploader::start()
+{
+    auto *file = new QFile(m_logFilePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qWarning() << "CrashUploader: cannot open the log file" << m_logFilePath << file->errorString();
+        delete file;
+        return false;
+    }
+
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart logPart = textPart(QByteArrayLiteral("form-data; name=\"log\"; filename=\"") +
+                                 m_logFilePath.toUtf8() + QByteArrayLiteral("\""));
+    logPart.setBodyDevice(file);
+    file->setParent(body);
+    body->append(logPart);
+
+    // Keys sorted as text; every field is sent, empty when the report lacked it.
+    const QPair<const char *, QString> fields[] = {
+        {"clientVersion", m_report.clientVersion},
+        {"customerCode", m_report.customerCode},
+        {"dongleID", m_report.dongleID},
+        {"osVersion", m_report.osVersion},
+        {"remarks", m_report.remarks},
+        {"remoteID", m_report.remoteID},
+    };
+    for (const auto &field : fields) {
+        body->append(textPart(QByteArrayLiteral("form-data; name=\"") + field.first + QByteArrayLiteral("\""),
+                              field.second.toUtf8()));
+    }
+
+    m_manager = new QNetworkAccessManager(this);
+    if (const auto proxy = proxyFor(m_report))
+        m_manager->setProxy(*proxy);
+    body->setParent(m_manager);
+
+    m_reply = m_manager->post(QNetworkRequest(m_url), body);
+    connect(m_reply, &QNetworkReply::finished, this, &CrashUploader::onReplyFinished);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        qWarning() << "CrashUploader: no answer within" << m_timeoutMs << "ms; upload abandoned";
+        m_reply->abort();
+    });
+    m_timer->start(m_timeoutMs);
+    return true;
+}
+
+void CrashUploader::onReplyFinished()
+{
+    m_timer->stop();
+    const bool ok = m_reply->error() == QNetworkReply::NoError;
+    if (ok) {
+        qDebug() << "CrashUploader: upload answered" << m_reply->readAll();
+    } else {
+        // The error text would carry the server's address: log the codes only.
+        qWarning() << "CrashUploader: upload failed, network error" << int(m_reply->error()) << "HTTP status"
+                   << m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+    m_reply->deleteLater();
+    emit finished(ok);
+    deleteLater();
+}

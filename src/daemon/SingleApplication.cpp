@@ -1,0 +1,110 @@
+#include "daemon/SingleApplication.h"
+
+#include "daemon/CrashMessage.h"
+#include "daemon/CrashUploader.h"
+#include "daemon/LocalMessageReader.h"
+#include "platform/AppPaths.h"
+
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace {
+
+constexpr int kConnectWaitMs = 500;
+constexpr int kWriteWaitMs = 30000;
+
+} // namespace
+
+SingleApplication::SingleApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_serverName(AppPaths::localServerName(QStringLiteral("VorlixStandardDaemon")))
+{
+    initLocalConnection();
+}
+
+bool SingleApplication::isListening() const
+{
+    return m_localServer && m_localServer->isListening();
+}
+
+void SingleApplication::initLocalConnection()
+{
+    qDebug() << "SingleApplication::initLocalConnection()";
+    m_isRunning = false;
+
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (socket.waitForConnected(kConnectWaitMs)) {
+        qDebug() << "连接成功";
+        m_isRunning = true;
+        // An empty message: the running daemon reads it and ignores it.
+        socket.flush();
+        socket.waitForBytesWritten(kWriteWaitMs);
+        socket.disconnectFromServer();
+        return;
+    }
+    newLocalServer();
+}
+
+void SingleApplication::newLocalServer()
+{
+    qDebug() << "SingleApplication::newLocalServer()";
+    m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
+    if (m_localServer->listen(m_serverName))
+        return;
+    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        // Left behind by a daemon that ended abnormally: nobody answered above.
+        QLocalServer::removeServer(m_serverName);
+        if (m_localServer->listen(m_serverName))
+            return;
+    }
+    qWarning() << "SingleApplication::newLocalServer() cannot listen:" << m_localServer->errorString();
+}
+
+void SingleApplication::newLocalConnection()
+{
+    qDebug() << "SingleApplication::newLocalConnection()";
+    while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
+        auto *reader = new LocalMessageReader(socket, this);
+        connect(reader, &LocalMessageReader::messageRead, this, &SingleApplication::handleMessage);
+    }
+}
+
+void SingleApplication::handleMessage(const QString &text)
+{
+    qDebug() << "data:" << messageForLog(text);
+    switch (classifyMessage(text)) {
+    case MessageKind::Empty:
+    case MessageKind::Ignored:
+        return;
+    case MessageKind::Quit:
+        quit();
+        return;
+    case MessageKind::Crash:
+        break;
+    }
+
+    CrashMessage report;
+    if (!parseCrashMessage(text, report)) {
+        qWarning() << "SingleApplication: crash message is not JSON; ignored";
+        return;
+    }
+    auto *uploader = new CrashUploader(report, CrashUploader::configuredUrl(), AppPaths::logFilePath(), this);
+    connect(uploader, &CrashUploader::finished, this, &SingleApplication::showMainWindow);
+    if (!uploader->start())
+        delete uploader;
+}
+
+void SingleApplication::showMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+    m_mainWindow->setWindowState((m_mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_mainWindow->show();
+}

@@ -1,0 +1,55 @@
+#include "widgets/ImageHelper.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+
+namespace ImageHelper {
+
+namespace {
+
+QString checked(const QString &path)
+{
+    if (!QFile::exists(path))
+        qWarning() << "ImageHelper: missing picture" << path;
+    return path;
+}
+
+} // namespace
+
+QString resolve(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
+                     const QString &pressed)
+{
+    const QString sheet =
+        QStringLiteral("QAbstractButton{border:none;background:transparent;border-image:url(%1);}"
+                       "QAbstractButton:hover{border-image:url(%2);}"
+                       "QAbstractButton:pressed{border-image:url(%3);}")
+            .arg(checked(normal), checked(hover), checked(pressed));
+    button->setStyleSheet(sheet);
+    button->setProperty(kImageProperty, normal);
+    button->setProperty(kHoverImageProperty, hover);
+    button->setProperty(kPressedImageProperty, pressed);
+}
+
+void setLabelImage(QLabel *label, const QString &path)
+{
+    label->setPixmap(QPixmap(checked(path)));
+    label->setScaledContents(true);
+    label->setProperty(kImageProperty, path);
+}
+
+QString imagePath(const QWidget *widget)
+{
+    return widget->property(kImageProperty).toString();
+}
+
+} // namespace ImageHelper

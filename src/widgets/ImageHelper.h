@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+// The one way a window puts a picture on a widget. Each call records the resolved resource path
+// on the widget (see imagePath), so tests can tell which picture is shown; a missing resource
+// is logged, so a misspelt name shows up at once.
+namespace ImageHelper {
+
+// Dynamic properties holding the recorded paths.
+constexpr const char kImageProperty[] = "vorlixImage";
+constexpr const char kHoverImageProperty[] = "vorlixImageHover";
+constexpr const char kPressedImageProperty[] = "vorlixImagePressed";
+
+// folder + name, e.g. (":/res/1/", "icon.svg") -> ":/res/1/icon.svg".
+QString resolve(const QString &folder, const QString &name);
+
+// A borderless picture button: one picture for each of normal, hover and pressed.
+void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
+                     const QString &pressed);
+
+// A label showing one picture, scaled to the label's size.
+void setLabelImage(QLabel *label, const QString &path);
+
+// What setButtonImages/setLabelImage last put on the widget (normal state), empty when nothing.
+QString imagePath(const QWidget *widget);
+
+} // namespace ImageHelper

@@ -1,0 +1,213 @@
+#include "HttpStandIn.h"
+#include "MultipartReader.h"
+#include "Socks5StandIn.h"
+#include "TestEnv.h"
+
+#include "daemon/CrashUploader.h"
+#include "platform/AppPaths.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray kUploadPath = "/DravelTessorV2/clientCrash/upload";
+const QByteArray kLogText = "2026-12-17 09:00:00.000 Debug: File:(main.cpp) Line:(1) 启动\r\n";
+
+CrashMessage fullReport()
+{
+    CrashMessage r;
+    r.type = "crash";
+    r.clientVersion = "1.0.0.6";
+    r.osVersion = "Debian GNU/Linux 12 (bookworm)(6.1.0)";
+    r.dongleID = "DONGLE-1";
+    r.remoteID = "REMOTE-1";
+    r.customerCode = "C001";
+    r.remarks = QStringLiteral("崩溃上传");
+    r.realm = "ignored";
+    return r;
+}
+
+} // namespace
+
+class TestDaemonUpload : public QObject
+{
+    Q_OBJECT
+
+    QString m_logPath;
+
+    // Runs one upload to the end; returns whether it reported success, or -1 when it never ended.
+    int upload(const CrashMessage &report, const QUrl &url, int timeoutMs = 5000)
+    {
+        auto *uploader = new CrashUploader(report, url, m_logPath);
+        uploader->setTimeoutMs(timeoutMs);
+        QSignalSpy finished(uploader, &CrashUploader::finished);
+        if (!uploader->start()) {
+            delete uploader;
+            return -2;
+        }
+        if (!finished.wait(timeoutMs + 5000))
+            return -1;
+        return finished.first().first().toBool() ? 1 : 0;
+    }
+
+    static QUrl urlOf(const HttpStandIn &server) { return QUrl(server.baseUrl() + kUploadPath); }
+
+    // The body a crash server must see: the log file, then the six fields sorted by name.
+    void verifyBody(const RecordedRequest &request, const CrashMessage &report)
+    {
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, kUploadPath);
+        const QList<MultipartPart> parts = readMultipart(request.header("Content-Type"), request.body);
+        QVERIFY2(request.header("Content-Type").startsWith("multipart/form-data"),
+                 request.header("Content-Type"));
+        QCOMPARE(parts.size(), 7);
+        QCOMPARE(parts[0].header("Content-Type"), QByteArray("text/plain"));
+        QCOMPARE(parts[0].header("Content-Disposition"),
+                 "form-data; name=\"log\"; filename=\"" + m_logPath.toUtf8() + "\"");
+        QCOMPARE(parts[0].body, kLogText);
+        const QList<QPair<QByteArray, QString>> fields{{"clientVersion", report.clientVersion},
+                                                       {"customerCode", report.customerCode},
+                                                       {"dongleID", report.dongleID},
+                                                       {"osVersion", report.osVersion},
+                                                       {"remarks", report.remarks},
+                                                       {"remoteID", report.remoteID}};
+        for (int i = 0; i < fields.size(); ++i) {
+            const MultipartPart &part = parts[i + 1];
+            QCOMPARE(part.header("Content-Type"), QByteArray("text/plain"));
+            QCOMPARE(part.header("Content-Disposition"), "form-data; name=\"" + fields[i].first + "\"");
+            QCOMPARE(part.body, fields[i].second.toUtf8());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_logPath = AppPaths::logFilePath();
+        QVERIFY(AppPaths::ensureDir(AppPaths::logDir()));
+        QFile log(m_logPath);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(kLogText);
+    }
+
+    void uploadAddressComesFromServiceConfig()
+    {
+        TestEnv::writeServiceIni({"daemon/crashUploadUrl=http://127.0.0.1:4567/"});
+        const QUrl url = CrashUploader::configuredUrl();
+        QCOMPARE(url.toString(), QStringLiteral("http://127.0.0.1:4567") + QString::fromLatin1(kUploadPath));
+    }
+
+    void uploadsLogAndFieldsDirectly_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("full report") << true;
+        QTest::newRow("report without fields") << false;
+    }
+    void uploadsLogAndFieldsDirectly()
+    {
+        QFETCH(bool, full);
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        server.setReply(kUploadPath, ScriptedReply::json(R"({"code":1})"));
+        const CrashMessage report = full ? fullReport() : CrashMessage();
+        QCOMPARE(upload(report, urlOf(server)), 1);
+        QCOMPARE(server.requests().size(), 1);
+        verifyBody(server.requests().first(), report);
+    }
+
+    void uploadsThroughAuthenticatingHttpProxy()
+    {
+        HttpStandIn proxy; // answers for the crash server as well
+        QVERIFY(proxy.listen());
+        proxy.requireProxyAuth("proxy-user", "proxy-secret");
+        proxy.setDefaultReply(ScriptedReply::json(R"({"code":1})"));
+        CrashMessage report = fullReport();
+        report.proxyType = "1";
+        report.host = "127.0.0.1";
+        report.port = QString::number(proxy.port());
+        report.userName = "proxy-user";
+        report.passWord = "proxy-secret";
+        const QUrl url("http://crash.server.invalid:8090" + kUploadPath);
+        QCOMPARE(upload(report, url), 1);
+
+        const QList<RecordedRequest> seen = proxy.requests();
+        QVERIFY(!seen.isEmpty());
+        const RecordedRequest &last = seen.last();
+        QCOMPARE(last.target, "http://crash.server.invalid:8090" + kUploadPath);
+        QCOMPARE(last.header("Proxy-Authorization"),
+                 "Basic " + QByteArray("proxy-user:proxy-secret").toBase64());
+        verifyBody(last, report);
+
+        // Wrong credentials: refused, and the failure is reported rather than taken for success.
+        proxy.clear();
+        report.passWord = "wrong";
+        QCOMPARE(upload(report, url), 0);
+    }
+
+    void uploadsThroughSocks5Proxy()
+    {
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        server.setReply(kUploadPath, ScriptedReply::json(R"({"code":1})"));
+        Socks5StandIn socks;
+        QVERIFY(socks.listen());
+        socks.requireAuth("sock-user", "sock-secret");
+        CrashMessage report = fullReport();
+        report.proxyType = "2";
+        report.host = "127.0.0.1";
+        report.port = QString::number(socks.port());
+        report.userName = "sock-user";
+        report.passWord = "sock-secret";
+        QCOMPARE(upload(report, urlOf(server)), 1);
+        QCOMPARE(socks.tunnels().size(), 1);
+        QCOMPARE(socks.tunnels().first().port, server.port());
+        QCOMPARE(socks.tunnels().first().user, QByteArray("sock-user"));
+        QCOMPARE(server.requests().size(), 1);
+        verifyBody(server.requests().first(), report);
+    }
+
+    void failuresStillEnd_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("proxyType");
+        QTest::newRow("server error") << 500 << int(ScriptedReply::Normal) << "0";
+        QTest::newRow("connection dropped") << 200 << int(ScriptedReply::CloseConnection) << "0";
+        QTest::newRow("no answer: time-out") << 200 << int(ScriptedReply::NoAnswer) << "0";
+        // What the main program sends today: proxy type set, host and port empty.
+        QTest::newRow("http proxy without host") << 200 << int(ScriptedReply::Normal) << "1";
+        QTest::newRow("socks5 proxy without host") << 200 << int(ScriptedReply::Normal) << "2";
+    }
+    void failuresStillEnd()
+    {
+        QFETCH(int, status);
+        QFETCH(int, mode);
+        QFETCH(QString, proxyType);
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        ScriptedReply reply = ScriptedReply::json("{}", status);
+        reply.mode = ScriptedReply::Mode(mode);
+        server.setDefaultReply(reply);
+        CrashMessage report = fullReport();
+        report.proxyType = proxyType;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(upload(report, urlOf(server), 400), 0);
+        QVERIFY(clock.elapsed() < 4000);
+    }
+
+    void noLogFileSendsNothing()
+    {
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        const QString kept = m_logPath;
+        m_logPath = AppPaths::logDir() + "/absent.txt";
+        const int result = upload(fullReport(), urlOf(server));
+        m_logPath = kept;
+        QCOMPARE(result, -2);
+        QTest::qWait(100);
+        QVERIFY(server.requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDaemonUpload)
+#include "tst_daemon_upload.moc"
