@@ -16,19 +16,24 @@ AppAutoRunUtils *AppAutoRunUtils::getInstance()
     if (!instance.load()) {
         QMutexLocker lock(&mutex);
         if (!instance.load())
-            instance = new AppAutoRunUtils(Registry::instance(), AppPaths::mainProgramPath());
+            instance = new AppAutoRunUtils(nullptr, AppPaths::mainProgramPath());
     }
     return instance;
 }
 
-AppAutoRunUtils::AppAutoRunUtils(Registry &registry, const QString &programPath)
+Registry &AppAutoRunUtils::registry() const
+{
+    return m_registry ? *m_registry : Registry::instance();
+}
+
+AppAutoRunUtils::AppAutoRunUtils(Registry *registry, const QString &programPath)
     : m_registry(registry)
     , m_programPath(programPath)
 {}
 
 bool AppAutoRunUtils::isAppAutoRun() const
 {
-    const QString registered = m_registry.value(QLatin1String(Registry::kRunKey), QLatin1String(kValueName));
+    const QString registered = registry().value(QLatin1String(Registry::kRunKey), QLatin1String(kValueName));
     qDebug() << "Check AutoRun Name:" << registered;
     const QString quoted = QLatin1Char('"') + m_programPath + QLatin1Char('"');
     return JsonUtils::isEqual(registered, quoted) || JsonUtils::isEqual(registered, m_programPath);
@@ -40,13 +45,13 @@ bool AppAutoRunUtils::setAppAutoRun(bool enable)
     const bool registered = isAppAutoRun();
     if (enable && !registered) {
         // Quoted, so a folder with spaces is not split into program and arguments.
-        m_registry.setValue(runKey, QLatin1String(kValueName),
+        registry().setValue(runKey, QLatin1String(kValueName),
                             QLatin1Char('"') + m_programPath + QLatin1Char('"'));
         emit signalChangeAutoRun(true);
         return isAppAutoRun();
     }
     if (!enable && registered) {
-        m_registry.setValue(runKey, QLatin1String(kValueName), QString());
+        registry().setValue(runKey, QLatin1String(kValueName), QString());
         emit signalChangeAutoRun(false);
         return !isAppAutoRun();
     }

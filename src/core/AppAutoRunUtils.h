@@ -12,7 +12,8 @@ class AppAutoRunUtils : public QObject
 public:
     static AppAutoRunUtils *getInstance();
 
-    AppAutoRunUtils(Registry &registry, const QString &programPath);
+    // registry: null for the platform's own, looked up at each use.
+    AppAutoRunUtils(Registry *registry, const QString &programPath);
 
     bool isAppAutoRun() const;
     // True when the registration is, after the call, as asked.
@@ -25,6 +26,8 @@ signals:
     void signalChangeAutoRun(bool enabled);
 
 private:
-    Registry &m_registry;
+    Registry &registry() const;
+
+    Registry *m_registry;
     QString m_programPath;
 };

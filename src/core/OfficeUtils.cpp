@@ -40,7 +40,7 @@ OfficeUtils *OfficeUtils::getInstance()
     if (!instance.load()) {
         QMutexLocker lock(&mutex);
         if (!instance.load())
-            instance = new OfficeUtils(Registry::instance(), ProgramLauncher::instance());
+            instance = new OfficeUtils(nullptr, nullptr);
     }
     return instance;
 }
@@ -51,7 +51,12 @@ QStringList OfficeUtils::defaultFallbackFolders()
             QStringLiteral("C:\\Program Files\\MS2007SP3\\Office12\\")};
 }
 
-OfficeUtils::OfficeUtils(Registry &registry, ProgramLauncher &launcher, const QStringList &fallbackFolders)
+Registry &OfficeUtils::registry() const
+{
+    return m_registry ? *m_registry : Registry::instance();
+}
+
+OfficeUtils::OfficeUtils(Registry *registry, ProgramLauncher *launcher, const QStringList &fallbackFolders)
     : m_registry(registry)
     , m_launcher(launcher)
     , m_fallbackFolders(fallbackFolders)
@@ -67,14 +72,14 @@ bool OfficeUtils::isExistOffice() const
 
 void OfficeUtils::checkExistKingsoftOffice()
 {
-    const QStringList groups = m_registry.childKeys(kKingsoftKey);
+    const QStringList groups = registry().childKeys(kKingsoftKey);
     qDebug() << "checkExistKingsoftOffice: " << groups.size();
     mHasKingsoftOffice = !groups.isEmpty();
     for (const QString &group : groups) {
         for (int version = 5; version <= 11; ++version) {
             if (group != QStringLiteral("%1.0").arg(version))
                 continue;
-            const QString root = m_registry.value(kKingsoftKey + group + QStringLiteral("\\common"),
+            const QString root = registry().value(kKingsoftKey + group + QStringLiteral("\\common"),
                                                   QStringLiteral("InstallRoot"));
             const QString base = root + QStringLiteral("\\office") + QString::number(version);
             qDebug() << "installRoot: " << root;
@@ -88,7 +93,7 @@ void OfficeUtils::checkExistKingsoftOffice()
 
 void OfficeUtils::checkExistMicrosoftOffice()
 {
-    const QStringList groups = m_registry.childKeys(kMicrosoftKey);
+    const QStringList groups = registry().childKeys(kMicrosoftKey);
     qDebug() << "checkExistMicrosoftOffice: " << groups.size();
     for (const QString &group : groups)
         qDebug() << "l: " << group;
@@ -98,15 +103,15 @@ void OfficeUtils::checkExistMicrosoftOffice()
 
 void OfficeUtils::checkMicrosoftAppPaths()
 {
-    const QStringList entries = m_registry.childKeys(kAppPathsKey);
+    const QStringList entries = registry().childKeys(kAppPathsKey);
     if (entries.isEmpty())
         return;
 
     bool found = false;
     for (const QString &name : entries) {
         const QString key = kAppPathsKey + name;
-        const QString exe = executableOf(name, m_registry.value(key, QStringLiteral(".")),
-                                         m_registry.value(key, QStringLiteral("Path")));
+        const QString exe = executableOf(name, registry().value(key, QStringLiteral(".")),
+                                         registry().value(key, QStringLiteral("Path")));
         if (name.startsWith(QLatin1String("excel.exe"), Qt::CaseInsensitive)) {
             mExcelPaths.microsoftPath = exe;
             found = true;
@@ -151,7 +156,7 @@ bool OfficeUtils::open(const OfficeAppPaths &paths, const char *endLog)
 
     // Registry data spells folders the Windows way.
     const QString program = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const bool started = m_launcher.startDetached(program, {});
+    const bool started = (m_launcher ? *m_launcher : ProgramLauncher::instance()).startDetached(program, {});
     qDebug() << endLog << path << (started ? "" : "(not started)");
     return started;
 }

@@ -22,7 +22,8 @@ public:
     static OfficeUtils *getInstance();
 
     // fallbackFolders: where an unregistered Office 2007 may sit (each ends with a backslash).
-    OfficeUtils(Registry &registry, ProgramLauncher &launcher,
+    // registry, launcher: null for the platform's own, looked up at each use.
+    OfficeUtils(Registry *registry, ProgramLauncher *launcher,
                 const QStringList &fallbackFolders = defaultFallbackFolders());
 
     bool isExistOffice() const;
@@ -45,8 +46,10 @@ private:
     void checkMicrosoftAppPaths();
     bool open(const OfficeAppPaths &paths, const char *endLog);
 
-    Registry &m_registry;
-    ProgramLauncher &m_launcher;
+    Registry &registry() const;
+
+    Registry *m_registry;
+    ProgramLauncher *m_launcher;
     QStringList m_fallbackFolders;
 
     bool mHasMicrosoftOffice = false;

@@ -13,28 +13,29 @@ RegeditManager *RegeditManager::getInstance()
     if (!instance.load()) {
         QMutexLocker lock(&mutex);
         if (!instance.load())
-            instance = new RegeditManager(Registry::instance());
+            instance = new RegeditManager(nullptr);
     }
     return instance;
 }
 
-RegeditManager::RegeditManager(Registry &registry)
+RegeditManager::RegeditManager(Registry *registry)
     : m_registry(registry)
 {}
 
 QList<RegeditApp> RegeditManager::buildRegeditAppList()
 {
+    Registry &registry = m_registry ? *m_registry : Registry::instance();
     const QString uninstall = QLatin1String(kUninstallKey);
     QList<RegeditApp> apps;
-    for (const QString &subkey : m_registry.childKeys(uninstall)) {
+    for (const QString &subkey : registry.childKeys(uninstall)) {
         const QString key = uninstall + QLatin1Char('\\') + subkey;
         RegeditApp app;
-        app.displayName = m_registry.value(key, QStringLiteral("DisplayName"));
-        app.location = m_registry.value(key, QStringLiteral("InstallLocation"));
+        app.displayName = registry.value(key, QStringLiteral("DisplayName"));
+        app.location = registry.value(key, QStringLiteral("InstallLocation"));
         if (app.location.isEmpty()) {
             // The uninstaller usually sits in the program's folder; keep its folder with the
             // trailing backslash (cut at the last one, arguments included).
-            QString uninstaller = m_registry.value(key, QStringLiteral("UninstallString"));
+            QString uninstaller = registry.value(key, QStringLiteral("UninstallString"));
             uninstaller.remove(QLatin1Char('"'));
             app.location = uninstaller.left(uninstaller.lastIndexOf(QLatin1Char('\\')) + 1);
         } else {

@@ -14,7 +14,8 @@ class RegeditManager : public QThread
 public:
     static RegeditManager *getInstance();
 
-    explicit RegeditManager(Registry &registry);
+    // registry: null for the platform's own, looked up at each use.
+    explicit RegeditManager(Registry *registry);
 
     QList<RegeditApp> buildRegeditAppList();
 
@@ -25,5 +26,5 @@ signals:
     void signalBuildRegeditApps(QList<RegeditApp> datas);
 
 private:
-    Registry &m_registry;
+    Registry *m_registry;
 };

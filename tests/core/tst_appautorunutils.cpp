@@ -1,4 +1,5 @@
 #include "core/AppAutoRunUtils.h"
+#include "platform/AppPaths.h"
 #include "platform/IniRegistry.h"
 
 #include "FakeRegistry.h"
@@ -34,7 +35,7 @@ private slots:
         FakeRegistry reg;
         if (!stored.isNull())
             reg.put(kRun, kName, stored);
-        AppAutoRunUtils autoRun(reg, kProgram);
+        AppAutoRunUtils autoRun(&reg, kProgram);
         QCOMPARE(autoRun.isAppAutoRun(), registered);
 
         // Switching on rewrites anything that does not count as registered, with the quoted path.
@@ -58,7 +59,7 @@ private slots:
     {
         FakeRegistry reg;
         reg.put(kRun, kName, kQuoted);
-        AppAutoRunUtils autoRun(reg, kProgram);
+        AppAutoRunUtils autoRun(&reg, kProgram);
         QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
         QVERIFY(autoRun.setAppAutoRun(false));
         QCOMPARE(reg.value(kRun, kName), QString(""));
@@ -74,7 +75,7 @@ private slots:
     {
         FakeRegistry reg;
         reg.refuseWrites = true;
-        AppAutoRunUtils autoRun(reg, kProgram);
+        AppAutoRunUtils autoRun(&reg, kProgram);
         QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
         // A listener that shows the real state, as the settings page does.
         bool shown = true;
@@ -86,11 +87,28 @@ private slots:
         QVERIFY(!shown);
     }
 
+    void processInstanceUsesTheDataFolderAndXdgConfig()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        AppAutoRunUtils *autoRun = AppAutoRunUtils::getInstance();
+        QVERIFY(autoRun->setAppAutoRun(true));
+        const QString quoted = '"' + AppPaths::mainProgramPath() + '"';
+        QSettings store(AppPaths::dataDir() + "/registry.ini", QSettings::IniFormat);
+        QCOMPARE(
+            store.value("HKEY_CURRENT_USER/SOFTWARE/Microsoft/Windows/CurrentVersion/Run/Vorlix_Standard")
+                .toString(),
+            quoted);
+        QVERIFY(QFileInfo::exists(config.filePath("autostart/Vorlix_Standard.desktop")));
+        QVERIFY(autoRun->setAppAutoRun(false));
+        QVERIFY(!QFileInfo::exists(config.filePath("autostart/Vorlix_Standard.desktop")));
+    }
+
     void realStoreAndAutostartEntry()
     {
         QTemporaryDir dir;
         IniRegistry reg(dir.filePath("registry.ini"), dir.filePath("autostart"));
-        AppAutoRunUtils autoRun(reg, kProgram);
+        AppAutoRunUtils autoRun(&reg, kProgram);
         const QString entry = reg.autostartEntryPath(kName);
 
         QVERIFY(autoRun.setAppAutoRun(true));
@@ -100,7 +118,7 @@ private slots:
         QVERIFY(file.readAll().contains("\nExec=\"/opt/Vorlix Standard/Vorlix_Standard\"\n"));
 
         // A fresh service on the same files sees the registration.
-        QVERIFY(AppAutoRunUtils(reg, kProgram).isAppAutoRun());
+        QVERIFY(AppAutoRunUtils(&reg, kProgram).isAppAutoRun());
         QVERIFY(autoRun.setAppAutoRun(false));
         QVERIFY(!QFileInfo::exists(entry));
         QVERIFY(!autoRun.isAppAutoRun());

@@ -1,5 +1,6 @@
 #include "common/JsonUtils.h"
 #include "core/DBManager.h"
+#include "platform/AppPaths.h"
 
 #include "LogCapture.h"
 
@@ -223,6 +224,19 @@ private slots:
         QSqlDatabase::removeDatabase("locker");
 
         QCOMPARE(keywords(db), QStringList{"keep"});
+    }
+
+    // Last: the process-wide instance keeps the default connection for good.
+    void processInstanceUsesTheDataFolder()
+    {
+        DBManager *db = DBManager::getInstance();
+        QCOMPARE(DBManager::getInstance(), db);
+        QCOMPARE(db->databasePath(), AppPaths::dbDir() + "/dGVzc29yX2Ri");
+        QVERIFY(db->addCommandWord(word("你好🎵", "🎵")));
+        QList<CommandWord> list;
+        QVERIFY(db->queryCommandWordList(&list));
+        QCOMPARE(list.first().keyword, QStringLiteral("你好🎵"));
+        QCOMPARE(list.first().target, QStringLiteral("🎵"));
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
         reg.put(kMicrosoft + "16.0\\Common", "x", "y");
         addAppPath(reg, "WINWORD.EXE", "/ms/office/WINWORD.EXE", "/ms/office\\");
         addAppPath(reg, "excel.exe", "", "/ms/office;");
-        OfficeUtils office(reg, launcher, {});
+        OfficeUtils office(&reg, &launcher, {});
         QVERIFY(office.isExistOffice());
         QVERIFY(office.hasMicrosoftOffice() && office.hasKingsoftOffice());
 
@@ -80,7 +80,7 @@ private slots:
         FakeProgramLauncher launcher;
         for (const QString &g : groups)
             addWps(reg, g, "C:\\WPS");
-        OfficeUtils office(reg, launcher, {});
+        OfficeUtils office(&reg, &launcher, {});
         QVERIFY(office.isExistOffice());
         QVERIFY(!office.hasMicrosoftOffice());
         QCOMPARE(office.wordPaths().kingsoftPath, word);
@@ -139,7 +139,7 @@ private slots:
         FakeProgramLauncher launcher;
         addAppPath(reg, name, def, path);
         addAppPath(reg, "notepad.exe", "C:\\Windows\\notepad.exe", "");
-        OfficeUtils office(reg, launcher, {});
+        OfficeUtils office(&reg, &launcher, {});
         QVERIFY(office.hasMicrosoftOffice());
         QCOMPARE(office.excelPaths().microsoftPath, exe);
         QVERIFY(office.wordPaths().microsoftPath.isEmpty());
@@ -156,7 +156,7 @@ private slots:
         FakeProgramLauncher launcher;
         addAppPath(reg, "notepad.exe", "C:\\Windows\\notepad.exe", "");
         {
-            OfficeUtils office(reg, launcher, {missing, present});
+            OfficeUtils office(&reg, &launcher, {missing, present});
             QVERIFY(office.isExistOffice());
             QCOMPARE(office.powerpntPaths().microsoftPath, present + "powerpnt.exe");
         }
@@ -164,11 +164,11 @@ private slots:
             // With WPS present the fixed folders are not looked at.
             FakeRegistry withWps = reg;
             addWps(withWps, "9.0", "C:\\WPS");
-            OfficeUtils office(withWps, launcher, {present});
+            OfficeUtils office(&withWps, &launcher, {present});
             QVERIFY(!office.hasMicrosoftOffice());
         }
         {
-            OfficeUtils office(reg, launcher, {missing});
+            OfficeUtils office(&reg, &launcher, {missing});
             QVERIFY(!office.isExistOffice());
             QVERIFY(!office.openWord());
             QVERIFY(!office.openExcel());
@@ -179,10 +179,25 @@ private slots:
         // An Office key without any App Paths: found, but nothing to start.
         FakeRegistry officeKeyOnly;
         officeKeyOnly.put(kMicrosoft + "12.0", "x", "y");
-        OfficeUtils office(officeKeyOnly, launcher, {present});
+        OfficeUtils office(&officeKeyOnly, &launcher, {present});
         QVERIFY(office.isExistOffice());
         QVERIFY(!office.openWord());
         QVERIFY(launcher.launches.isEmpty());
+    }
+
+    void processInstanceUsesThePlatformServices()
+    {
+        FakeRegistry reg;
+        FakeProgramLauncher launcher;
+        addAppPath(reg, "powerpnt.exe", "/office/powerpnt.exe", "/office");
+        Registry::setInstance(&reg);
+        ProgramLauncher::setInstance(&launcher);
+        OfficeUtils *office = OfficeUtils::getInstance();
+        QCOMPARE(OfficeUtils::getInstance(), office);
+        QVERIFY(office->openPowerpnt());
+        QCOMPARE(programs(launcher), QStringList{"/office/powerpnt.exe"});
+        ProgramLauncher::setInstance(nullptr);
+        Registry::setInstance(nullptr);
     }
 
     void failedLaunchReportsFalse()
@@ -191,7 +206,7 @@ private slots:
         FakeProgramLauncher launcher;
         launcher.succeed = false;
         addAppPath(reg, "winword.exe", "/usr/bin/winword.exe", "");
-        OfficeUtils office(reg, launcher, {});
+        OfficeUtils office(&reg, &launcher, {});
         QVERIFY(!office.openWord());
         QCOMPARE(programs(launcher), QStringList{"/usr/bin/winword.exe"});
     }

@@ -1,4 +1,7 @@
 #include "core/PreferencesUtils.h"
+#include "platform/AppPaths.h"
+
+#include "TestEnv.h"
 
 #include <QtTest>
 
@@ -23,6 +26,17 @@ private slots:
     {
         m_path = m_dir.filePath(QStringLiteral("user_habit_ini"));
         QFile::remove(m_path);
+    }
+
+    void processInstanceReadsTheConfiguredHost()
+    {
+        TestEnv::writeServiceIni({"search/webSearchHost=configured.example"});
+        PreferencesUtils *prefs = PreferencesUtils::getInstance();
+        QCOMPARE(PreferencesUtils::getInstance(), prefs);
+        const QMap<int, UserHabit> habits = prefs->updateUserHabit(3, "https://three.example/", "t*");
+        QCOMPARE(habits[18].searchUrl, QStringLiteral("https://configured.example/s?ie=UTF-8&wd=*"));
+        QSettings file(AppPaths::userHabitFilePath(), QSettings::IniFormat);
+        QCOMPARE(file.value("habit_search_url/3").toString(), QStringLiteral("t*"));
     }
 
     void missingFileGivesTheDefaultSearch()

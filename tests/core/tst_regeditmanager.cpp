@@ -42,11 +42,20 @@ private slots:
         if (!uninstallString.isNull())
             reg.put(key, "UninstallString", uninstallString);
 
-        const QList<RegeditApp> apps = RegeditManager(reg).buildRegeditAppList();
+        const QList<RegeditApp> apps = RegeditManager(&reg).buildRegeditAppList();
         QCOMPARE(apps.size(), 1);
         QCOMPARE(apps[0].displayName, QStringLiteral("App"));
         QCOMPARE(apps[0].extra, QString());
         QCOMPARE(apps[0].location, location);
+    }
+
+    void processInstanceReadsTheRegistryService()
+    {
+        FakeRegistry reg;
+        reg.put(QLatin1String(RegeditManager::kUninstallKey) + "\\X", "DisplayName", "X");
+        Registry::setInstance(&reg);
+        QCOMPARE(RegeditManager::getInstance()->buildRegeditAppList().size(), 1);
+        Registry::setInstance(nullptr);
     }
 
     void everySubkeyGivesAnEntry()
@@ -60,7 +69,7 @@ private slots:
         reg.put("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\D",
                 "DisplayName", "other hive");
 
-        const QList<RegeditApp> apps = RegeditManager(reg).buildRegeditAppList();
+        const QList<RegeditApp> apps = RegeditManager(&reg).buildRegeditAppList();
         QCOMPARE(apps.size(), 3);
         QCOMPARE(apps[0].displayName, QStringLiteral("Alpha"));
         QCOMPARE(apps[1].displayName, QString());
@@ -69,7 +78,7 @@ private slots:
         QCOMPARE(apps[2].location, QString());
 
         FakeRegistry empty;
-        QVERIFY(RegeditManager(empty).buildRegeditAppList().isEmpty());
+        QVERIFY(RegeditManager(&empty).buildRegeditAppList().isEmpty());
     }
 };
 
