@@ -133,6 +133,9 @@ private slots:
     void keymapIsGivenBack()
     {
         focusFreshEdit();
+        // The shared injector of the tests above may still be lending keycodes.
+        if (auto *shared = dynamic_cast<XTestKeyInjector *>(&KeyInjector::instance()))
+            shared->restoreKeymap();
         const QVector<unsigned long> before = wholeKeymap();
         XTestKeyInjector injector(60000);
         for (const QChar unit : QStringLiteral("中文ÄZ"))
@@ -141,6 +144,17 @@ private slots:
         QVERIFY(wholeKeymap() != before);
         injector.restoreKeymap();
         QCOMPARE(wholeKeymap(), before);
+    }
+
+    void withoutDisplayInputIsRefused()
+    {
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        XTestKeyInjector injector;
+        QTest::ignoreMessage(QtWarningMsg, "XTestKeyInjector: no X display, key input is not available");
+        QVERIFY(!injector.typeUnit(u'a'));
+        QVERIFY(!injector.keyEvent(KeyInjector::VkA, false));
+        qputenv("DISPLAY", display);
     }
 };
 
