@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -144,6 +145,19 @@ private slots:
         QVERIFY(wholeKeymap() != before);
         injector.restoreKeymap();
         QCOMPARE(wholeKeymap(), before);
+    }
+
+    void lineBreaksAndTabs()
+    {
+        QPlainTextEdit editor;
+        editor.resize(400, 200);
+        editor.show();
+        editor.activateWindow();
+        editor.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        WinUtils utils([](int) {});
+        utils.sendText(QStringLiteral("a\r\nb\nc\td\re"));
+        QTRY_COMPARE(editor.toPlainText(), QStringLiteral("a\nb\nc\td\ne"));
     }
 
     void withoutDisplayInputIsRefused()
