@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kOpenAttempts = 100;
@@ -35,13 +37,14 @@ bool isBlank(QChar c)
 ClipboardUtils *ClipboardUtils::getInstance()
 {
     static QMutex mutex;
-    static ClipboardUtils *instance = nullptr;
-    if (!instance) {
+    // Atomic, so that the unlocked first test is not a data race.
+    static std::atomic<ClipboardUtils *> instance{nullptr};
+    if (!instance.load(std::memory_order_acquire)) {
         QMutexLocker locker(&mutex);
-        if (!instance)
-            instance = new ClipboardUtils;
+        if (!instance.load(std::memory_order_relaxed))
+            instance.store(new ClipboardUtils, std::memory_order_release);
     }
-    return instance;
+    return instance.load(std::memory_order_acquire);
 }
 
 ClipboardUtils::ClipboardUtils()

@@ -15,19 +15,21 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
 WinUtils *WinUtils::getInstance()
 {
     static QMutex mutex;
-    static WinUtils *instance = nullptr;
-    if (!instance) {
+    // Atomic, so that the unlocked first test is not a data race.
+    static std::atomic<WinUtils *> instance{nullptr};
+    if (!instance.load(std::memory_order_acquire)) {
         QMutexLocker locker(&mutex);
-        if (!instance)
-            instance = new WinUtils;
+        if (!instance.load(std::memory_order_relaxed))
+            instance.store(new WinUtils, std::memory_order_release);
     }
-    return instance;
+    return instance.load(std::memory_order_acquire);
 }
 
 WinUtils::WinUtils(Sleeper sleeper)

@@ -120,9 +120,10 @@ QString X11ForegroundWindow::className()
     const Window root = DefaultRootWindow(m_display);
     // The focus may sit on a child of the client window; WM_CLASS is on the client.
     for (Window current = activeWindow(); current != None && current != root;) {
+        // WM_CLASS is Latin-1 text.
         XClassHint hint{};
         if (XGetClassHint(m_display, current, &hint)) {
-            const QString name = QString::fromLocal8Bit(hint.res_class ? hint.res_class : "");
+            const QString name = QString::fromLatin1(hint.res_class ? hint.res_class : "");
             if (hint.res_name)
                 XFree(hint.res_name);
             if (hint.res_class)

@@ -157,6 +157,11 @@ bool XTestKeyInjector::typeUnit(char16_t unit)
 
 bool XTestKeyInjector::typeCodePoint(char32_t codePoint)
 {
+    // "\r\n" is one line break, not two presses of Return.
+    const bool secondHalfOfCrLf = codePoint == '\n' && m_lastCodePoint == '\r';
+    m_lastCodePoint = codePoint;
+    if (secondHalfOfCrLf)
+        return true;
     const KeySym sym = keysymForCodePoint(codePoint);
     if (sym == NoSymbol)
         return true; // a control character with no key: nothing to type

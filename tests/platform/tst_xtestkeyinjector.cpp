@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -133,6 +134,9 @@ private slots:
     void keymapIsGivenBack()
     {
         focusFreshEdit();
+        // The shared injector of the tests above may still be lending keycodes.
+        if (auto *shared = dynamic_cast<XTestKeyInjector *>(&KeyInjector::instance()))
+            shared->restoreKeymap();
         const QVector<unsigned long> before = wholeKeymap();
         XTestKeyInjector injector(60000);
         for (const QChar unit : QStringLiteral("中文ÄZ"))
@@ -141,6 +145,30 @@ private slots:
         QVERIFY(wholeKeymap() != before);
         injector.restoreKeymap();
         QCOMPARE(wholeKeymap(), before);
+    }
+
+    void lineBreaksAndTabs()
+    {
+        QPlainTextEdit editor;
+        editor.resize(400, 200);
+        editor.show();
+        editor.activateWindow();
+        editor.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        WinUtils utils([](int) {});
+        utils.sendText(QStringLiteral("a\r\nb\nc\td\re"));
+        QTRY_COMPARE(editor.toPlainText(), QStringLiteral("a\nb\nc\td\ne"));
+    }
+
+    void withoutDisplayInputIsRefused()
+    {
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        XTestKeyInjector injector;
+        QTest::ignoreMessage(QtWarningMsg, "XTestKeyInjector: no X display, key input is not available");
+        QVERIFY(!injector.typeUnit(u'a'));
+        QVERIFY(!injector.keyEvent(KeyInjector::VkA, false));
+        qputenv("DISPLAY", display);
     }
 };
 
