@@ -156,10 +156,14 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("needs root to connect as another user");
-        // Open the socket to everyone, so only the peer check stands in the way.
+        // Open the socket to everyone, so only the peer check stands in the way. Only ever loosen
+        // the test runner's own scratch folder (it holds both the home and the runtime folder).
+        const QString scratchDir = QFileInfo(AppPaths::runtimeDir()).absolutePath();
+        if (QFileInfo(AppPaths::root()).absolutePath() != scratchDir || !scratchDir.contains("vorlix-test."))
+            QSKIP("runs only inside the test runner's scratch folder");
         const QByteArray path = QFile::encodeName(app()->serverName());
         const QByteArray dir = QFile::encodeName(AppPaths::runtimeDir());
-        const QByteArray scratch = QFile::encodeName(QFileInfo(AppPaths::runtimeDir()).absolutePath());
+        const QByteArray scratch = QFile::encodeName(scratchDir);
         QCOMPARE(::chmod(scratch.constData(), 0711), 0);
         QCOMPARE(::chmod(dir.constData(), 0711), 0);
         QCOMPARE(::chmod(path.constData(), 0777), 0);
