@@ -1,6 +1,7 @@
 #include "DaemonProcess.h"
 #include "HttpStandIn.h"
 #include "MultipartReader.h"
+#include "Socks5StandIn.h"
 #include "TestEnv.h"
 
 #include "platform/AppPaths.h"
@@ -71,15 +72,19 @@ private slots:
 
     void crashReportIsUploaded_data()
     {
-        QTest::addColumn<bool>("throughProxy");
-        QTest::newRow("directly") << false;
-        QTest::newRow("through an authenticating HTTP proxy") << true;
+        QTest::addColumn<int>("proxyType"); // as the report gives it
+        QTest::newRow("directly") << 0;
+        QTest::newRow("through an authenticating HTTP proxy") << 1;
+        QTest::newRow("through a SOCKS5 proxy with a login") << 2;
     }
     void crashReportIsUploaded()
     {
-        QFETCH(bool, throughProxy);
-        HttpStandIn server; // as proxy, it answers for the crash server too
+        QFETCH(int, proxyType);
+        const bool throughProxy = proxyType == 1;
+        HttpStandIn server; // as HTTP proxy, it answers for the crash server too
         QVERIFY(server.listen());
+        Socks5StandIn socks;
+        QVERIFY(socks.listen());
         server.setDefaultReply(ScriptedReply::json("{\"code\":1}"));
         const QByteArray password = "pw-Zq81-secret";
         QByteArray proxyFields =
@@ -90,6 +95,11 @@ private slots:
             crashServer = "http://crash.example.invalid:8090";
             proxyFields = "\"proxyType\":\"1\",\"host\":\"127.0.0.1\",\"port\":\"" +
                           QByteArray::number(server.port()) +
+                          "\",\"userName\":\"proxy-user\",\"passWord\":\"" + password + '"';
+        } else if (proxyType == 2) {
+            socks.requireAuth("proxy-user", password);
+            proxyFields = "\"proxyType\":\"2\",\"host\":\"127.0.0.1\",\"port\":\"" +
+                          QByteArray::number(socks.port()) +
                           "\",\"userName\":\"proxy-user\",\"passWord\":\"" + password + '"';
         }
         TestEnv::writeServiceIni({"daemon/crashUploadUrl=" + QString::fromLatin1(crashServer)});
@@ -113,6 +123,10 @@ private slots:
         if (throughProxy) {
             QCOMPARE(upload.target, crashServer + kUploadPath);
             QCOMPARE(upload.header("Proxy-Authorization"), "Basic " + ("proxy-user:" + password).toBase64());
+        }
+        if (proxyType == 2) {
+            QCOMPARE(socks.tunnels().size(), 1);
+            QCOMPARE(socks.tunnels().first().port, server.port());
         }
         const QList<MultipartPart> parts = readMultipart(upload.header("Content-Type"), upload.body);
         QCOMPARE(parts.size(), 7);
