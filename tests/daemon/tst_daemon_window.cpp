@@ -98,6 +98,25 @@ private slots:
         }
     }
 
+    // The kit the window uses: a misspelt picture is reported, and labels record theirs too.
+    void imageHelperRecordsAndReportsMissingPictures()
+    {
+        QCOMPARE(ImageHelper::resolve(":/res/1", "a.svg"), QStringLiteral(":/res/1/a.svg"));
+        QCOMPARE(ImageHelper::resolve(":/res/1/", "a.svg"), QStringLiteral(":/res/1/a.svg"));
+        QLabel label;
+        label.resize(110, 32);
+        const QString picture = ":/res/1/1abnormal_btn_restart1.svg";
+        ImageHelper::setLabelImage(&label, picture);
+        QCOMPARE(ImageHelper::imagePath(&label), picture);
+        QVERIFY(!label.pixmap(Qt::ReturnByValue).isNull());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("missing picture.*nothing\\.svg"));
+        QPushButton button;
+        ImageHelper::setButtonImages(&button, picture, ":/res/1/nothing.svg", picture);
+        QCOMPARE(button.property(ImageHelper::kHoverImageProperty).toString(),
+                 QStringLiteral(":/res/1/nothing.svg"));
+    }
+
     void relaunchStartsTheMainProgramAndHides()
     {
         QTemporaryDir dir;
