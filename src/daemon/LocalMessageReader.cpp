@@ -56,13 +56,11 @@ void LocalMessageReader::onReadyRead()
     m_buffer += m_socket->readAll();
     if (m_buffer.size() > maxBytes) {
         qWarning() << "LocalMessageReader: message over" << maxBytes << "bytes dropped";
-        m_socket->abort();
         finish(false);
         return;
     }
     if (m_elapsed.elapsed() > totalMs) {
         qWarning() << "LocalMessageReader: sender took longer than" << totalMs << "ms; message dropped";
-        m_socket->abort();
         finish(false);
         return;
     }
@@ -79,6 +77,6 @@ void LocalMessageReader::finish(bool deliver)
     // Nothing goes back to the sender: close our end at once.
     m_socket->abort();
     if (deliver)
-        emit messageRead(QString::fromUtf8(m_buffer));
+        emit messageRead(QString::fromUtf8(m_buffer.constData(), m_buffer.size())); // past any NUL
     deleteLater();
 }
