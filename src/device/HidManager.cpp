@@ -99,13 +99,17 @@ bool HidManager::isOpen()
             return false;
         if (!mError)
             return true;
-        qWarning().noquote() << "hid_error(mHidDevice):" << mHidDevice->errorText();
     }
-    close();
+    release(true);
     return false;
 }
 
 void HidManager::close()
+{
+    release(false);
+}
+
+void HidManager::release(bool logError)
 {
     QMutexLocker life(&mLifeMutex);
     std::unique_ptr<HidDevice> device;
@@ -121,6 +125,9 @@ void HidManager::close()
     // no read is in progress.
     if (QThread::currentThread() != this)
         wait();
+    // Read only now: the reader may rewrite the library's error text while it runs.
+    if (logError)
+        qWarning().noquote() << "hid_error(mHidDevice):" << device->errorText();
 }
 
 bool HidManager::write(const ST_SMALL_BASE_COM_MSG &msg)

@@ -52,6 +52,9 @@ protected:
     void run() override;
 
 private:
+    // Takes the handle away, waits for the reader to leave it, then releases it.
+    void release(bool logError);
+
     std::shared_ptr<HidBackend> mBackend;
     // Serialises open, close and isOpen, so an open never races a close that waits for the reader.
     QRecursiveMutex mLifeMutex;

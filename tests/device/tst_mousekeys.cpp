@@ -81,6 +81,7 @@ private slots:
     }
     void cleanup()
     {
+        hid->close(); // no reader may be inside the manager while it goes
         dm.reset();
         hid.reset();
         fake.reset();

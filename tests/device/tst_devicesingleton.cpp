@@ -1,0 +1,48 @@
+#include "device/DeviceManager.h"
+#include "device/HidManager.h"
+
+#include <QtTest>
+
+// The process-wide manager over the real HID library (no receiver is attached where tests run).
+class TestDeviceSingleton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createdFromAnotherThreadLivesOnTheMainThread();
+    void noReceiverMeansNoLink();
+};
+
+void TestDeviceSingleton::createdFromAnotherThreadLivesOnTheMainThread()
+{
+    DeviceManager *fromWorker = nullptr;
+    QThread *worker = QThread::create([&] {
+        fromWorker = DeviceManager::getInstance();
+        fromWorker->setAudioEnable(true); // handed over to the main thread
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+
+    QCOMPARE(DeviceManager::getInstance(), fromWorker);
+    QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());
+    QCOMPARE(HidManager::getInstance()->thread(), QCoreApplication::instance()->thread());
+    QVERIFY(!fromWorker->audioTimer()->isActive());
+    QTRY_VERIFY(fromWorker->audioTimer()->isActive());
+    QCOMPARE(fromWorker->audioTimer()->thread(), QCoreApplication::instance()->thread());
+}
+
+void TestDeviceSingleton::noReceiverMeansNoLink()
+{
+    DeviceManager *dm = DeviceManager::getInstance();
+    for (const HidDeviceInfo &d : dm->getDeviceList())
+        QVERIFY(d.path.isEmpty());
+    QVERIFY(!dm->open(0x0001, 0x0001));
+    QVERIFY(!dm->isOpen());
+    QVERIFY(!dm->getDpi());
+    QVERIFY(!dm->sendAudioEnable(true));
+    dm->close();
+}
+
+QTEST_GUILESS_MAIN(TestDeviceSingleton)
+#include "tst_devicesingleton.moc"
