@@ -83,7 +83,10 @@ private slots:
         nam.setProxy(QNetworkProxy::NoProxy);
         QScopedPointer<QNetworkReply> a(wait(nam.get(QNetworkRequest(QUrl(server.baseUrl() + "/closed")))));
         QVERIFY(a->error() != QNetworkReply::NoError);
-        QScopedPointer<QNetworkReply> b(wait(nam.get(QNetworkRequest(QUrl(server.baseUrl() + "/nolength")))));
+        // A fresh manager: the aborted connection must not be picked from the pool.
+        QNetworkAccessManager fresh;
+        fresh.setProxy(QNetworkProxy::NoProxy);
+        QScopedPointer<QNetworkReply> b(wait(fresh.get(QNetworkRequest(QUrl(server.baseUrl() + "/nolength")))));
         QCOMPARE(b->error(), QNetworkReply::NoError);
         QCOMPARE(b->readAll(), QByteArray("{\"code\":1}"));
     }
