@@ -220,7 +220,7 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
         },
         Qt::DirectConnection);
     connect(reply, &QNetworkReply::finished, this, [reply, target, filePath, onResult, onError, writeFailed] {
-        if (!*writeFailed) {
+        if (!*writeFailed && reply->isOpen()) {
             const QByteArray rest = reply->readAll();
             if (!rest.isEmpty() && target->write(rest) != rest.size())
                 *writeFailed = true;

@@ -1,4 +1,5 @@
 #include "HttpStandIn.h"
+#include "TrickleServer.h"
 #include "net/HttpRequest.h"
 
 #include <QtTest>
@@ -34,47 +35,6 @@ QString err(const QString &url, QNetworkReply::NetworkError e)
 {
     return QStringLiteral("error %1 %2").arg(url).arg(int(e));
 }
-
-// Sends a body in pieces 150 ms apart (Qt reports progress at most every 100 ms), with or
-// without announcing its length; with `hold` it stops before the last piece and keeps the
-// connection open, so a download can be caught half-way.
-class TrickleServer : public QObject
-{
-public:
-    TrickleServer(QByteArray body, int pieces, bool announce, bool hold)
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [=] {
-            while (QTcpSocket *s = server.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [=] {
-                    if (!s->readAll().endsWith("\r\n\r\n"))
-                        return;
-                    QByteArray head = "HTTP/1.1 200 OK\r\n";
-                    head += announce ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
-                                     : QByteArray("Connection: close\r\n\r\n");
-                    s->write(head);
-                    const int size = body.size() / pieces;
-                    const int sent = hold ? pieces - 1 : pieces;
-                    for (int k = 0; k < sent; ++k) {
-                        const QByteArray piece =
-                            k == pieces - 1 ? body.mid(k * size) : body.mid(k * size, size);
-                        const bool last = k == pieces - 1;
-                        QTimer::singleShot(k * 150, s, [s, piece, last, announce] {
-                            s->write(piece);
-                            if (last && !announce)
-                                s->disconnectFromHost();
-                        });
-                    }
-                });
-            }
-        });
-    }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
-    }
-    QTcpServer server;
-};
 
 } // namespace
 
