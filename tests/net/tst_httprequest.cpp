@@ -232,6 +232,36 @@ private slots:
         QNetworkProxy::setApplicationProxy(QNetworkProxy());
     }
 
+    // The switch is flipped on the GUI thread while a worker issues blocking GETs: every request
+    // goes out whole, either direct or through the proxy, never to a half-written proxy.
+    void proxySwitchAcrossThreads()
+    {
+        HttpStandIn proxy;
+        QVERIFY(proxy.listen());
+        proxy.setDefaultReply(ScriptedReply::json("p"));
+        server->setDefaultReply(ScriptedReply::json("d"));
+        HttpRequest http;
+        const QNetworkProxy through(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
+        const int count = 20;
+        QAtomicInt good = 0;
+        const QString url = base + "/tts";
+        QScopedPointer<QThread> worker(QThread::create([&] {
+            for (int i = 0; i < count; ++i) {
+                QByteArray data;
+                if (http.syncGet(url, &data) && (data == "p" || data == "d"))
+                    good.ref();
+            }
+        }));
+        worker->start();
+        bool on = false;
+        while (!worker->isFinished()) {
+            http.setNetworkProxy(on = !on, through);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        QCOMPARE(good.loadRelaxed(), count);
+        QCOMPARE(proxy.requests().size() + server->requests().size(), count);
+    }
+
     void proxyChangeLeavesRunningRequestAlone()
     {
         HttpStandIn proxy;
