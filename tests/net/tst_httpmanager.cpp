@@ -512,6 +512,30 @@ private slots:
         QCOMPARE(server->requests().size(), 0);
     }
 
+    // The location key and the translation signature travel in URLs; no log line may hold them.
+    void keysStayOutOfTheLog()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        location->setDefaultReply(ScriptedReply::json("", 500));
+        int ended = 0;
+        const auto onError = [&](QString, QNetworkReply::NetworkError) { ++ended; };
+        manager->getIpInfo("1.2.3.4", nullptr, nullptr, onError);
+        manager->baiduTranslate(8, "en", "zh", "hello", nullptr, nullptr, onError);
+        manager->feedback("t", "c", 2000, nullptr, nullptr, onError);
+        // The location lookup and the feedback (no reply scripted: 404) fail; the translation is uploaded.
+        QTRY_VERIFY(ended == 2 && translator->checks().size() == 1 && server->requests().size() == 2);
+        QByteArray data;
+        http.syncGet(translate->getUrl("en", "zh", "x"), &data);
+        for (const QString &line : qAsConst(lines)) {
+            QVERIFY2(!line.contains(LocationKey) && !line.contains("sign=") && !line.contains(SecretKey),
+                     qPrintable(line));
+        }
+    }
+
 private:
     void makeManager(const QString &secretKey)
     {

@@ -206,6 +206,7 @@ private slots:
         server->setDefaultReply(ScriptedReply::json("direct"));
         QNetworkProxy through(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port(), "user", "p@ss");
         QNetworkProxy::setApplicationProxy(through);
+        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy()); });
 
         HttpRequest http;
         Calls off;
@@ -223,13 +224,21 @@ private slots:
         QCOMPARE(proxy.requests().last().target, (base + "/two").toLatin1());
         QCOMPARE(server->requests().size(), 1);
 
+        QTemporaryDir dir;
+        bool downloaded = false;
+        http.downloadFile(
+            base + "/four", dir.filePath("four"), nullptr, [&](bool ok, QString) { downloaded = ok; },
+            [](QString, QNetworkReply::NetworkError) {});
+        QTRY_VERIFY(downloaded);
+        QCOMPARE(proxy.requests().last().target, (base + "/four").toLatin1());
+        QCOMPARE(server->requests().size(), 1);
+
         http.setNetworkProxy(false, through);
         proxy.clear();
         QByteArray data;
         QVERIFY(http.syncGet(base + "/three", &data));
         QCOMPARE(data, QByteArray("direct"));
         QCOMPARE(proxy.requests().size(), 0);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy());
     }
 
     // The switch is flipped on the GUI thread while a worker issues blocking GETs: every request
