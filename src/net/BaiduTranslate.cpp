@@ -4,13 +4,15 @@
 
 #include <QCryptographicHash>
 #include <QMutex>
+
 #include <QRandomGenerator>
 #include <QUrl>
+#include <atomic>
 
 BaiduTranslate *BaiduTranslate::getInstance()
 {
     static QMutex mutex;
-    static BaiduTranslate *instance = nullptr;
+    static std::atomic<BaiduTranslate *> instance{nullptr};
     if (!instance) {
         QMutexLocker lock(&mutex);
         if (!instance)

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QMutex>
 
+#include <atomic>
+
 namespace {
 
 // A reply handler that reads the body into a fresh record and hands on (verdict, record).
@@ -35,7 +37,7 @@ QByteArray body(const QJsonObject &object)
 HttpManager *HttpManager::getInstance()
 {
     static QMutex mutex;
-    static HttpManager *instance = nullptr;
+    static std::atomic<HttpManager *> instance{nullptr};
     if (!instance) {
         QMutexLocker lock(&mutex);
         if (!instance)

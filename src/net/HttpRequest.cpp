@@ -48,7 +48,7 @@ bool staysInItsFolder(const QString &filePath)
 HttpRequest *HttpRequest::getInstance()
 {
     static QMutex mutex;
-    static HttpRequest *instance = nullptr;
+    static std::atomic<HttpRequest *> instance{nullptr};
     if (!instance) {
         QMutexLocker lock(&mutex);
         if (!instance)
