@@ -1,4 +1,5 @@
 #include "HttpStandIn.h"
+#include "TestEnv.h"
 #include "TranslateStandIn.h"
 #include "TrickleServer.h"
 #include "core/ServiceConfig.h"
@@ -48,6 +49,17 @@ private slots:
         QVERIFY(location->listen());
         QVERIFY(translator->listen());
         makeManager(SecretKey);
+    }
+
+    // The process-wide instance reads its hosts from service.ini in the data folder.
+    void singletonUsesServiceIni()
+    {
+        TestEnv::writeServiceIni({QStringLiteral("server/host=127.0.0.1:%1").arg(server->port())});
+        server->setReply("/Vorlix/server/ipAddress", ScriptedReply::json("198.51.100.2"));
+        QString address;
+        HttpManager::getInstance()->getIpAddress([&](bool, QString a) { address = a; }, nullptr, nullptr);
+        QTRY_COMPARE(address, QString("198.51.100.2"));
+        QCOMPARE(HttpManager::getInstance(), HttpManager::getInstance());
     }
 
     void appVersionPath_data()
