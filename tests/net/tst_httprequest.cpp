@@ -1,0 +1,419 @@
+#include "HttpStandIn.h"
+#include "TrickleServer.h"
+#include "net/HttpRequest.h"
+
+#include <QtTest>
+
+namespace {
+
+// Records the callbacks of one request, in the order they came.
+struct Calls
+{
+    QStringList events;
+    QByteArray body;
+
+    HttpRequest::HandleFunc onReply()
+    {
+        return [this](QByteArray b) {
+            events << "reply";
+            body = b;
+        };
+    }
+    HttpRequest::TimeoutFunc onTimeout()
+    {
+        return [this](QString url) { events << "timeout " + url; };
+    }
+    HttpRequest::ErrorFunc onError()
+    {
+        return [this](QString url, QNetworkReply::NetworkError e) {
+            events << QStringLiteral("error %1 %2").arg(url).arg(int(e));
+        };
+    }
+};
+
+QString err(const QString &url, QNetworkReply::NetworkError e)
+{
+    return QStringLiteral("error %1 %2").arg(url).arg(int(e));
+}
+
+} // namespace
+
+class TestHttpRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        server.reset(new HttpStandIn);
+        QVERIFY(server->listen());
+        base = QString::fromLatin1(server->baseUrl());
+    }
+
+    void singletonIsShared()
+    {
+        HttpRequest *a = HttpRequest::getInstance();
+        HttpRequest *b = nullptr;
+        QScopedPointer<QThread> worker(QThread::create([&b] { b = HttpRequest::getInstance(); }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        QCOMPARE(a, b);
+    }
+
+    void getAndPostCarryJsonContentType()
+    {
+        server->setReply("/a", ScriptedReply::json(R"({"code":1})"));
+        HttpRequest http;
+        Calls get, post;
+        http.get(base + "/a?x=1&y=%26", get.onReply(), 2000, get.onTimeout(), get.onError());
+        http.post(base + "/a", "{\"k\": 1}", post.onReply(), 2000, post.onTimeout(), post.onError());
+        QTRY_COMPARE(get.events, QStringList{"reply"});
+        QTRY_COMPARE(post.events, QStringList{"reply"});
+        QCOMPARE(get.body, QByteArray(R"({"code":1})"));
+
+        const QList<RecordedRequest> seen = server->requests();
+        QCOMPARE(seen.size(), 2);
+        const RecordedRequest &g = seen[0].method == "GET" ? seen[0] : seen[1];
+        const RecordedRequest &p = seen[0].method == "POST" ? seen[0] : seen[1];
+        QCOMPARE(g.query, QByteArray("x=1&y=%26"));
+        QCOMPARE(g.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(p.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(p.body, QByteArray("{\"k\": 1}"));
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected");
+        const QString url = "URL";
+        QTest::newRow("404") << 404 << int(ScriptedReply::Normal)
+                             << QStringList{err(url, QNetworkReply::ContentNotFoundError)};
+        QTest::newRow("500") << 500 << int(ScriptedReply::Normal)
+                             << QStringList{err(url, QNetworkReply::InternalServerError)};
+        QTest::newRow("closed") << 200 << int(ScriptedReply::CloseConnection)
+                                << QStringList{err(url, QNetworkReply::RemoteHostClosedError)};
+        QTest::newRow("no length") << 200 << int(ScriptedReply::NoLength) << QStringList{"reply"};
+    }
+    void outcomes()
+    {
+        QFETCH(int, status);
+        QFETCH(int, mode);
+        QFETCH(QStringList, expected);
+        ScriptedReply r = ScriptedReply::json("body without end");
+        r.status = status;
+        r.mode = ScriptedReply::Mode(mode);
+        server->setReply("/p", r);
+        HttpRequest http;
+        Calls calls;
+        const QString url = base + "/p";
+        http.get(url, calls.onReply(), 300, calls.onTimeout(), calls.onError());
+        expected.replaceInStrings("URL", url);
+        QTRY_COMPARE(calls.events, expected);
+        if (expected == QStringList{"reply"})
+            QCOMPARE(calls.body, QByteArray("body without end"));
+        // Nothing follows once the request has ended, the time-out included.
+        QTest::qWait(400);
+        QCOMPARE(calls.events, expected);
+    }
+
+    void timeoutThenCancelError_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no answer") << 150 << int(ScriptedReply::NoAnswer);
+        // Interval 0 fires before any reply can have finished, even a prompt one.
+        QTest::newRow("interval 0") << 0 << int(ScriptedReply::Normal);
+    }
+    void timeoutThenCancelError()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, mode);
+        ScriptedReply r = ScriptedReply::json("{}");
+        r.mode = ScriptedReply::Mode(mode);
+        server->setDefaultReply(r);
+        HttpRequest http;
+        Calls get, post;
+        const QString url = base + "/slow?q=%E4%B8%AD";
+        http.get(url, get.onReply(), interval, get.onTimeout(), get.onError());
+        http.post(url, "{}", post.onReply(), interval, post.onTimeout(), post.onError());
+        // Callbacks get the URL as QUrl shows it.
+        const QString shown = QUrl(url).toString();
+        const QStringList expected{"timeout " + shown, err(shown, QNetworkReply::OperationCanceledError)};
+        QTRY_COMPARE(get.events, expected);
+        QTRY_COMPARE(post.events, expected);
+        QTest::qWait(100);
+        QCOMPARE(get.events, expected);
+    }
+
+    void syncGet()
+    {
+        server->setReply("/tts", ScriptedReply::json("audio"));
+        server->setReply("/missing", ScriptedReply::json("", 404));
+        ScriptedReply silent;
+        silent.mode = ScriptedReply::NoAnswer;
+        server->setReply("/silent", silent);
+        HttpRequest http;
+        http.setSyncGetTimeout(300);
+
+        QByteArray data = "before";
+        QVERIFY(http.syncGet(base + "/tts", &data));
+        QCOMPARE(data, QByteArray("audio"));
+        // The blocking GET does not use the template: no content type.
+        QCOMPARE(server->requests().last().header("Content-Type"), QByteArray());
+
+        data = "before";
+        QVERIFY(!http.syncGet(base + "/missing", &data));
+        QCOMPARE(data, QByteArray("before"));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!http.syncGet(base + "/silent", &data));
+        QVERIFY(clock.elapsed() >= 250);
+        QCOMPARE(data, QByteArray("before"));
+    }
+
+    void syncGetFromWorkerThreadObeysProxy()
+    {
+        HttpStandIn proxy;
+        QVERIFY(proxy.listen());
+        proxy.setDefaultReply(ScriptedReply::json("via proxy"));
+        server->setDefaultReply(ScriptedReply::json("direct"));
+        HttpRequest http;
+        http.setNetworkProxy(true, QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()));
+
+        QByteArray data;
+        bool ok = false;
+        // The worker needs no event loop of its own beyond the one syncGet runs.
+        const QString url = base + "/x";
+        QScopedPointer<QThread> worker(QThread::create([&] { ok = http.syncGet(url, &data); }));
+        worker->start();
+        QTRY_VERIFY(worker->isFinished());
+        QVERIFY(ok);
+        QCOMPARE(data, QByteArray("via proxy"));
+        QCOMPARE(proxy.requests().size(), 1);
+        QCOMPARE(proxy.requests().first().target, (base + "/x").toLatin1());
+        QCOMPARE(server->requests().size(), 0);
+    }
+
+    // The recording proxy sees requests only while the switch is on; off means no proxy at
+    // all, even with one configured for the whole application.
+    void proxySwitch()
+    {
+        HttpStandIn proxy;
+        QVERIFY(proxy.listen());
+        proxy.requireProxyAuth("user", "p@ss");
+        proxy.setDefaultReply(ScriptedReply::json("via proxy"));
+        server->setDefaultReply(ScriptedReply::json("direct"));
+        QNetworkProxy through(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port(), "user", "p@ss");
+        QNetworkProxy::setApplicationProxy(through);
+        const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy()); });
+
+        HttpRequest http;
+        Calls off;
+        http.get(base + "/one", off.onReply(), 2000, off.onTimeout(), off.onError());
+        QTRY_COMPARE(off.events, QStringList{"reply"});
+        QCOMPARE(off.body, QByteArray("direct"));
+        QCOMPARE(proxy.requests().size(), 0);
+
+        http.setNetworkProxy(true, through);
+        Calls on;
+        http.post(base + "/two", "{}", on.onReply(), 2000, on.onTimeout(), on.onError());
+        QTRY_COMPARE(on.events, QStringList{"reply"});
+        QCOMPARE(on.body, QByteArray("via proxy"));
+        QVERIFY(!proxy.requests().isEmpty());
+        QCOMPARE(proxy.requests().last().target, (base + "/two").toLatin1());
+        QCOMPARE(server->requests().size(), 1);
+
+        QTemporaryDir dir;
+        bool downloaded = false;
+        http.downloadFile(
+            base + "/four", dir.filePath("four"), nullptr, [&](bool ok, QString) { downloaded = ok; },
+            [](QString, QNetworkReply::NetworkError) {});
+        QTRY_VERIFY(downloaded);
+        QCOMPARE(proxy.requests().last().target, (base + "/four").toLatin1());
+        QCOMPARE(server->requests().size(), 1);
+
+        http.setNetworkProxy(false, through);
+        proxy.clear();
+        QByteArray data;
+        QVERIFY(http.syncGet(base + "/three", &data));
+        QCOMPARE(data, QByteArray("direct"));
+        QCOMPARE(proxy.requests().size(), 0);
+    }
+
+    // The switch is flipped on the GUI thread while a worker issues blocking GETs: every request
+    // goes out whole, either direct or through the proxy, never to a half-written proxy.
+    void proxySwitchAcrossThreads()
+    {
+        HttpStandIn proxy;
+        QVERIFY(proxy.listen());
+        proxy.setDefaultReply(ScriptedReply::json("p"));
+        server->setDefaultReply(ScriptedReply::json("d"));
+        HttpRequest http;
+        const QNetworkProxy through(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port());
+        const int count = 20;
+        QAtomicInt good = 0;
+        const QString url = base + "/tts";
+        QScopedPointer<QThread> worker(QThread::create([&] {
+            for (int i = 0; i < count; ++i) {
+                QByteArray data;
+                if (http.syncGet(url, &data) && (data == "p" || data == "d"))
+                    good.ref();
+            }
+        }));
+        worker->start();
+        bool on = false;
+        while (!worker->isFinished()) {
+            http.setNetworkProxy(on = !on, through);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        QCOMPARE(good.loadRelaxed(), count);
+        QCOMPARE(proxy.requests().size() + server->requests().size(), count);
+    }
+
+    void proxyChangeLeavesRunningRequestAlone()
+    {
+        HttpStandIn proxy;
+        QVERIFY(proxy.listen());
+        ScriptedReply slow = ScriptedReply::json("direct");
+        slow.delayMs = 200;
+        server->setDefaultReply(slow);
+        HttpRequest http;
+        Calls calls;
+        http.get(base + "/x", calls.onReply(), 2000, calls.onTimeout(), calls.onError());
+        http.setNetworkProxy(true, QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxy.port()));
+        QTRY_COMPARE(calls.events, QStringList{"reply"});
+        QCOMPARE(calls.body, QByteArray("direct"));
+        QCOMPARE(proxy.requests().size(), 0);
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("no length") << false;
+    }
+    void download()
+    {
+        QFETCH(bool, announce);
+        QByteArray payload(300000, '\0');
+        for (int i = 0; i < payload.size(); ++i)
+            payload[i] = char(i * 7);
+        TrickleServer trickle(payload, 3, announce, false);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("setup.exe");
+        QFile stale(path);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(500000, 'z')); // an older, longer file is emptied first
+        stale.close();
+
+        HttpRequest http;
+        QList<QPair<int, int>> progress;
+        QStringList events;
+        http.downloadFile(
+            trickle.url("/setup.exe"), path,
+            [&](int total, int received) {
+                progress.append({total, received});
+            },
+            [&](bool ok, QString file) { events << QStringLiteral("result %1 %2").arg(ok).arg(file); },
+            [&](QString, QNetworkReply::NetworkError e) {
+                events << QStringLiteral("error %1").arg(int(e));
+            });
+        QTRY_COMPARE(events, QStringList{"result 1 " + path});
+        // Total first; -1 while the length is unknown.
+        QVERIFY(progress.size() >= 2);
+        const int total = announce ? payload.size() : -1;
+        QCOMPARE(progress.first().first, total);
+        QVERIFY(progress.first().second > 0 && progress.first().second < payload.size());
+        QCOMPARE(progress.last().second, payload.size());
+        QFile done(path);
+        QVERIFY(done.open(QIODevice::ReadOnly));
+        QCOMPARE(done.readAll(), payload);
+    }
+
+    void downloadCarriesTemplateHeader()
+    {
+        server->setDefaultReply(ScriptedReply::json("x"));
+        QTemporaryDir dir;
+        HttpRequest http;
+        bool done = false;
+        http.downloadFile(
+            base + "/f", dir.filePath("f"), nullptr, [&](bool, QString) { done = true; },
+            [](QString, QNetworkReply::NetworkError) {});
+        QTRY_VERIFY(done);
+        QCOMPARE(server->requests().first().header("Content-Type"), QByteArray("application/json"));
+    }
+
+    void cancelDownloadsKeepsPartialFiles()
+    {
+        TrickleServer half(QByteArray(200000, 'x'), 2, true, true);
+        QTemporaryDir dir;
+        HttpRequest http;
+        http.cancelDownload(); // nothing running: nothing happens
+
+        QStringList events;
+        for (int i = 0; i < 2; ++i) {
+            const QString path = dir.filePath(QStringLiteral("part%1.bin").arg(i));
+            http.downloadFile(
+                half.url(QStringLiteral("/f%1").arg(i)), path, nullptr,
+                [&events, i](bool, QString) { events << QStringLiteral("result %1").arg(i); },
+                [&events, i](QString url, QNetworkReply::NetworkError e) {
+                    events << QStringLiteral("error %1 %2 %3").arg(i).arg(url.section('/', -1)).arg(int(e));
+                });
+        }
+        // Qt holds progress reports back for a while; the file shows what has arrived.
+        const auto sizeOf = [&dir](int i) {
+            return QFileInfo(dir.filePath(QStringLiteral("part%1.bin").arg(i))).size();
+        };
+        QTRY_VERIFY(sizeOf(0) == 100000 && sizeOf(1) == 100000);
+        http.cancelDownload();
+        QTRY_COMPARE(events.size(), 2);
+        events.sort();
+        QCOMPARE(
+            events,
+            (QStringList{QStringLiteral("error 0 f0 %1").arg(int(QNetworkReply::OperationCanceledError)),
+                         QStringLiteral("error 1 f1 %1").arg(int(QNetworkReply::OperationCanceledError))}));
+        for (int i = 0; i < 2; ++i) {
+            QFile part(dir.filePath(QStringLiteral("part%1.bin").arg(i)));
+            QVERIFY(part.open(QIODevice::ReadOnly)); // closed by the download, readable as is
+            QCOMPARE(part.size(), qint64(100000));
+        }
+        QTest::qWait(50);
+        QCOMPARE(events.size(), 2);
+    }
+
+    void downloadTargetThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("missing folder") << "no/such/folder/setup.exe";
+        QTest::newRow("climbs out") << "Download/../escaped.exe";
+        QTest::newRow("folder itself") << "Download/..";
+        QTest::newRow("a directory") << "Download";
+    }
+    void downloadTargetThatCannotBeWritten()
+    {
+        QFETCH(QString, relative);
+        server->setDefaultReply(ScriptedReply::json("payload"));
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("Download"));
+        HttpRequest http;
+        QStringList events;
+        const QString url = base + "/setup.exe";
+        http.downloadFile(
+            url, dir.filePath(relative), nullptr, [&](bool, QString) { events << "result"; },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QVERIFY(events.isEmpty()); // reported from the event loop, not inside the call
+        QTRY_COMPARE(events, QStringList{err(url, QNetworkReply::UnknownContentError)});
+        QTest::qWait(50);
+        QCOMPARE(server->requests().size(), 0);
+        QVERIFY(!QFile::exists(dir.filePath("escaped.exe")));
+    }
+
+private:
+    QScopedPointer<HttpStandIn> server;
+    QString base;
+};
+
+QTEST_GUILESS_MAIN(TestHttpRequest)
+#include "tst_httprequest.moc"
