@@ -237,8 +237,8 @@ private slots:
         for (int i = 0; i <= 200; ++i)
             settings->setHotWord(QString::number(i));
         settings->setAudioOnOff(1);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        qApp->exec(); // aboutToQuit flushes and stops the writer
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec(); // aboutToQuit flushes and stops the writer
         QCOMPARE(storedValue(m_ini, "hotWord").toString(), QStringLiteral("200"));
         QCOMPARE(storedValue(m_ini, "audioOnOff").toInt(), 1);
         // After quit a change is written at once on the calling thread.
