@@ -106,6 +106,8 @@ private slots:
         makeFolder(true);
         QProcess *first = start();
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        // Once the day of the log is stored, the next start keeps the file.
+        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog="), 5000);
         first->kill(); // lock file and socket name stay behind
         QVERIFY(first->waitForFinished(5000));
         QVERIFY(QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
