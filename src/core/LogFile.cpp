@@ -53,7 +53,7 @@ QString LogFile::formatLine(const QDateTime &time, QtMsgType type, const QMessag
 QString LogFile::write(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QDateTime now = m_clock();
-    const QString line = formatLine(now, type, context, message);
+    QString line = formatLine(now, type, context, message);
     if (t_writing)
         return line;
 

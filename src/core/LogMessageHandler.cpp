@@ -12,8 +12,9 @@ std::atomic<QtMessageHandler> s_previous{nullptr};
 
 LogFile &logFile()
 {
-    static LogFile file(AppPaths::logDir(), &UserConfigUtils::getInstance);
-    return file;
+    // Never destroyed: messages may come while static objects are torn down at exit.
+    static LogFile *file = new LogFile(AppPaths::logDir(), &UserConfigUtils::getInstance);
+    return *file;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ UCWorker::UCWorker(const QString &iniPath)
     : m_iniPath(iniPath)
 {}
 
-void UCWorker::onUpdate(QString key, QVariant value)
+void UCWorker::onUpdate(const QString &key, QVariant value)
 {
     bool protectFailed = false;
     if (UserConfigUtils::kindOf(key) == PreferenceKind::ProtectedText) {

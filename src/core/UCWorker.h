@@ -12,7 +12,7 @@ public:
     explicit UCWorker(const QString &iniPath);
 
 public slots:
-    void onUpdate(QString key, QVariant value);
+    void onUpdate(const QString &key, QVariant value);
 
 private:
     const QString m_iniPath;

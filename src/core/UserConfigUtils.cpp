@@ -41,7 +41,7 @@ int readTruthValue(const QSettings &s, const char *key, int def)
 
 QString readProtectedText(const QSettings &s, const char *key, const QString &def)
 {
-    const QString stored = readText(s, key, def);
+    QString stored = readText(s, key, def);
     if (stored.isEmpty())
         return stored;
     const auto decoded =
@@ -178,7 +178,7 @@ void UserConfigUtils::store(T UserPreferences::*field, const T &value, const cha
         QReadLocker lock(&m_lock);                                                                           \
         return m_preferences.field;                                                                          \
     }                                                                                                        \
-    void UserConfigUtils::set##Name(type value)                                                              \
+    void UserConfigUtils::set##Name(const type &value)                                                       \
     {                                                                                                        \
         store<type>(&UserPreferences::field, value, #field, sameKey(#field, "recognitionLanguage"));         \
     }

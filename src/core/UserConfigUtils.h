@@ -28,7 +28,7 @@ public:
 
 #define VORLIX_PREFERENCE_ACCESSORS(kind, type, field, Name, def)                                            \
     type get##Name() const;                                                                                  \
-    void set##Name(type value);
+    void set##Name(const type &value);
     VORLIX_USER_PREFERENCES(VORLIX_PREFERENCE_ACCESSORS)
 #undef VORLIX_PREFERENCE_ACCESSORS
 #define VORLIX_MEMORY_GETTER(field, Name) QString get##Name() const;

@@ -20,6 +20,22 @@ QVariant storedValue(const QString &path, const QString &key)
     return s.value(QStringLiteral("config/") + key);
 }
 
+// The in-memory value of a setting by its ini key.
+QVariant valueOf(const UserPreferences &p, const QString &key)
+{
+#define VORLIX_VALUE_OF(kind, type, field, Name, def)                                                        \
+    if (key == QLatin1String(#field))                                                                        \
+        return QVariant(p.field);
+    VORLIX_USER_PREFERENCES(VORLIX_VALUE_OF)
+#undef VORLIX_VALUE_OF
+#define VORLIX_MEMORY_VALUE_OF(field, Name)                                                                  \
+    if (key == QLatin1String(#field))                                                                        \
+        return QVariant(p.field);
+    VORLIX_MEMORY_PREFERENCES(VORLIX_MEMORY_VALUE_OF)
+#undef VORLIX_MEMORY_VALUE_OF
+    return QVariant();
+}
+
 void writeIni(const QString &path, const QByteArray &content)
 {
     QFile f(path);
@@ -98,27 +114,8 @@ private slots:
         QDir().mkpath(QFileInfo(m_ini).path());
         writeIni(m_ini, "[config]\n" + line + "\n");
         UserConfigUtils settings(m_ini);
-        const QString getter = QStringLiteral("get") + key.at(0).toUpper() + key.mid(1);
-        QVariant actual;
-        if (key == "dpiValue")
-            actual = settings.getDpiValue();
-        else if (key == "workTime")
-            actual = settings.getWorkTime();
-        else if (key == "delayOpenDeviceTime")
-            actual = settings.getDelayOpenDeviceTime();
-        else if (key == "isIFlySpeech")
-            actual = settings.getIsIFlySpeech();
-        else if (key == "setTranKey")
-            actual = settings.getSetTranKey();
-        else if (key == "httpHost")
-            actual = settings.getHttpHost();
-        else if (key == "hotWord")
-            actual = settings.getHotWord();
-        else if (key == "httpPw")
-            actual = settings.getHttpPw();
-        else if (key == "hostName")
-            actual = settings.getHostName();
-        QVERIFY2(actual.isValid(), qPrintable(getter));
+        const QVariant actual = valueOf(settings.snapshot(), key);
+        QVERIFY(actual.isValid());
         QCOMPARE(actual.toString(), expected.toString());
         // Reading never writes.
         settings.stopWriter();
@@ -237,8 +234,8 @@ private slots:
         for (int i = 0; i <= 200; ++i)
             settings->setHotWord(QString::number(i));
         settings->setAudioOnOff(1);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        qApp->exec(); // aboutToQuit flushes and stops the writer
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec(); // aboutToQuit flushes and stops the writer
         QCOMPARE(storedValue(m_ini, "hotWord").toString(), QStringLiteral("200"));
         QCOMPARE(storedValue(m_ini, "audioOnOff").toInt(), 1);
         // After quit a change is written at once on the calling thread.

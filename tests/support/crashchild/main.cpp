@@ -14,8 +14,12 @@ int main(int argc, char **argv)
     UserConfigUtils *settings = UserConfigUtils::getInstance();
     CrashReportFilter::install(settings);
     const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("change")))
+    if (args.contains(QStringLiteral("change"))) {
         settings->setSaveDongleID(QStringLiteral("changed"));
+        // A crash in the middle of the ini write would leave QSettings' lock file behind, and
+        // the next writer of that file would wait for it to turn stale.
+        settings->stopWriter();
+    }
     if (args.contains(QStringLiteral("abort")))
         std::abort();
     *static_cast<volatile int *>(nullptr) = 1;

@@ -24,6 +24,7 @@ constexpr int kLifetimeSeconds = 30;
 
 void append(const char *fileName, const QByteArray &line)
 {
+    AppPaths::ensureDir(AppPaths::root());
     QFile f(AppPaths::root() + QLatin1Char('/') + QLatin1String(fileName));
     if (f.open(QIODevice::WriteOnly | QIODevice::Append))
         f.write(line + '\n');

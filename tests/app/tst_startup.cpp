@@ -1,0 +1,199 @@
+#include "TestEnv.h"
+#include "platform/AppPaths.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QtTest>
+
+#include <memory>
+
+// Runs the built program as a child process from a program folder of its own, with the fake
+// daemon beside it under the daemon's name.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QList<QProcess *> m_started;
+
+    QString programPath() const { return m_folder->filePath("Vorlix_Standard"); }
+
+    void makeFolder(bool withDaemon)
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QFile::copy(TestEnv::binDir() + "/Vorlix_Standard", programPath()));
+        if (withDaemon)
+            QVERIFY(
+                QFile::copy(TestEnv::binDir() + "/fake_daemon", m_folder->filePath("VorlixStandardDaemon")));
+    }
+
+    QProcess *start()
+    {
+        auto *p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(programPath(), QStringList());
+        m_started << p;
+        return p;
+    }
+
+    static QString homeFile(const QString &name) { return AppPaths::root() + QLatin1Char('/') + name; }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static int daemonStarts() { return read(homeFile("fake-daemon-starts.txt")).count('\n'); }
+
+    static bool serverAnswers()
+    {
+        QLocalSocket socket;
+        socket.connectToServer(AppPaths::localServerName("Vorlix_Standard"));
+        return socket.waitForConnected(200);
+    }
+
+    static bool logHas(const QByteArray &text) { return read(AppPaths::logFilePath()).contains(text); }
+
+private slots:
+    void cleanup()
+    {
+        for (QProcess *p : qAsConst(m_started)) {
+            p->kill();
+            p->waitForFinished(5000);
+            delete p;
+        }
+        m_started.clear();
+        QLocalSocket daemon;
+        daemon.connectToServer(AppPaths::localServerName("VorlixStandardDaemon"));
+        if (daemon.waitForConnected(200)) {
+            daemon.write("{\"type\":\"quit\"}");
+            daemon.waitForBytesWritten(1000);
+            daemon.disconnectFromServer();
+        }
+        QDir(AppPaths::root()).removeRecursively();
+    }
+
+    void startsHiddenLogsAndKeepsToOneCopy()
+    {
+        makeFolder(true);
+        QProcess *first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        const QString line = QString::fromUtf8(read(AppPaths::logFilePath())).trimmed();
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} Debug: "
+                                              "File:\\(\\S*QMain\\.cpp\\) Line:\\(\\d+\\) "
+                                              "current deskRect:  \\d+ \\d+$"))
+                .match(line)
+                .hasMatch(),
+            qPrintable(line));
+        QVERIFY(read(AppPaths::logFilePath()).endsWith("\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, 5000);
+
+        // A second copy ends at the lock: exit code 0, no daemon start.
+        QProcess *second = start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QTest::qWait(300);
+        QCOMPARE(daemonStarts(), 1);
+        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(serverAnswers());
+    }
+
+    void aCrashedCopyLeavesNothingThatBlocksTheNext()
+    {
+        makeFolder(true);
+        QProcess *first = start();
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        // Once the day of the log is stored, the next start keeps the file.
+        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog="), 5000);
+        first->kill(); // lock file and socket name stay behind
+        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
+        QVERIFY(!serverAnswers());
+
+        QProcess *next = start();
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(read(AppPaths::logFilePath()).count("current deskRect:"), 2, 10000);
+        QCOMPARE(next->state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 2, 5000);
+    }
+
+    void aStartFindingTheServerAnsweringEndsAfterStartingTheDaemon()
+    {
+        makeFolder(true);
+        QLocalServer running;
+        running.setSocketOptions(QLocalServer::UserAccessOption);
+        QVERIFY(running.listen(AppPaths::localServerName("Vorlix_Standard")));
+        QSignalSpy knocked(&running, &QLocalServer::newConnection);
+
+        QProcess *p = start();
+        QVERIFY(knocked.wait(10000));
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, 5000);
+        QVERIFY(!QFile::exists(AppPaths::logFilePath())); // ended before the log was set up
+    }
+
+    void anOldDaysLogIsBegunAfresh()
+    {
+        makeFolder(false);
+        AppPaths::ensureDir(AppPaths::dataDir());
+        AppPaths::ensureDir(AppPaths::logDir());
+        QFile prefs(AppPaths::preferencesFilePath());
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write("[config]\ndataLog=2000-01-01\n");
+        prefs.close();
+        QFile old(AppPaths::logFilePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("2000-01-01 10:00:00.000 Debug: File:() Line:(0) old line\r\n");
+        old.close();
+
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        QVERIFY(!logHas("old line"));
+        const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog=" + today), 5000);
+    }
+
+    void badSurroundingsDoNotStopTheProgram_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("garbage preferences") << "garbage";
+        QTest::newRow("unreadable preferences") << "prefs-folder";
+        QTest::newRow("unwritable log folder") << "log-file";
+        QTest::newRow("no daemon, broken font") << "no-daemon";
+    }
+    void badSurroundingsDoNotStopTheProgram()
+    {
+        QFETCH(QString, what);
+        makeFolder(what != "no-daemon");
+        AppPaths::ensureDir(AppPaths::dataDir());
+        if (what == "garbage") {
+            QFile f(AppPaths::preferencesFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 4096; ++i)
+                f.putChar(char((i * 131) & 0xff));
+        } else if (what == "prefs-folder") {
+            QVERIFY(QDir().mkpath(AppPaths::preferencesFilePath()));
+        } else if (what == "log-file") {
+            QFile f(AppPaths::logDir());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QDir(m_folder->path()).mkpath("res");
+            QFile font(m_folder->filePath("res/NotoSansHans-Medium.otf"));
+            QVERIFY(font.open(QIODevice::WriteOnly));
+            font.write("not a font");
+        }
+        QProcess *p = start();
+        QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
+        QTest::qWait(700);
+        QCOMPARE(p->state(), QProcess::Running);
+        if (what != "log-file")
+            QVERIFY(logHas("current deskRect:"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
