@@ -1,3 +1,19 @@
+# Globbed sources slip past AUTOMOC's dependency tracking: a Q_OBJECT header added after the
+# first build would never be moc'ed. When the glob finds a different list, drop the target's
+# autogen stamp so that moc runs again.
+function(vorlix_autogen_follow_sources target)
+    string(REPLACE ";" "\n" _list "${ARGN}")
+    set(_record ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(_previous "")
+    if(EXISTS ${_record})
+        file(READ ${_record} _previous)
+    endif()
+    if(NOT _previous STREQUAL "${_list}\n")
+        file(WRITE ${_record} "${_list}\n")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 # vorlix_add_library(<name> <dir> [DEPS ...])
 # Every .cpp/.h in <dir> belongs to the library; an empty folder gives an interface library
 # so that later work can fill it without touching the build.
@@ -11,6 +27,7 @@ function(vorlix_add_library name dir)
         add_library(${name} STATIC ${_sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+        vorlix_autogen_follow_sources(${name} ${_sources})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

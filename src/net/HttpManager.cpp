@@ -1,6 +1,7 @@
 #include "net/HttpManager.h"
 
 #include "common/JsonUtils.h"
+#include "core/FieldUnscrambler.h"
 #include "core/ServiceConfig.h"
 #include "net/BaiduTranslate.h"
 
@@ -54,7 +55,10 @@ HttpManager::HttpManager(HttpRequest *request, const ServiceConfig *config, Baid
     : mHttpRequest(request)
     , mConfig(config)
     , mTranslate(translate)
-{}
+{
+    // The language list carries the engine accounts scrambled; its reader sits below core.
+    JsonUtils::setFieldUnscrambler([](const QString &text) { return unscrambleString(text); });
+}
 
 void HttpManager::setTimeouts(int timeoutMs, int ipAddressTimeoutMs)
 {
