@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include "TranslateStandIn.h"
 #include "TrickleServer.h"
+#include "core/FieldUnscrambler.h"
 #include "core/ServiceConfig.h"
 #include "net/BaiduTranslate.h"
 #include "net/HttpManager.h"
@@ -40,6 +41,8 @@ class TestHttpManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnv::writeServiceIni({"account/fieldKey=0x07"}); }
+
     void init()
     {
         server.reset(new HttpStandIn);
@@ -546,6 +549,23 @@ private slots:
             QVERIFY2(!line.contains(LocationKey) && !line.contains("sign=") && !line.contains(SecretKey),
                      qPrintable(line));
         }
+    }
+
+    // The engine accounts come scrambled with the configured key and reach callers in clear.
+    void languageAccountsArriveUnscrambled()
+    {
+        const QString scrambledKey = unscrambleString(QStringLiteral("key-1"), 0x07);
+        const QString scrambledId = unscrambleString(QStringLiteral("5f3a"), 0x07);
+        server->setReply("/Vorlix/iFlyLanguage/findByActive",
+                         ScriptedReply::json(QStringLiteral("{\"code\":1,\"data\":[{\"apiKey\":\"%1\","
+                                                            "\"appId\":\"%2\"}]}")
+                                                 .arg(scrambledKey, scrambledId)
+                                                 .toUtf8()));
+        QList<RecogLanguge> languages;
+        manager->getIFlyLanguageList([&](bool, QList<RecogLanguge> l) { languages = l; }, nullptr, nullptr);
+        QTRY_COMPARE(languages.size(), 1);
+        QCOMPARE(languages.first().apiKey, QStringLiteral("key-1"));
+        QCOMPARE(languages.first().appId, QStringLiteral("5f3a"));
     }
 
 private:
