@@ -5,6 +5,7 @@
 #include "core/LogMessageHandler.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/LocalInstance.h"
 #include "platform/SingleInstanceLock.h"
 #include "views/MainWindow1366.h"
 #include "views/MainWindow1600.h"
@@ -42,8 +43,11 @@ bool singleInstanceMutex()
 
 int qMain(int argc, char **argv)
 {
-    if (!singleInstanceMutex())
+    if (!singleInstanceMutex()) {
+        // This user's program runs already: its window comes forward, nothing else starts here.
+        LocalInstance::knock(AppPaths::localServerName(QStringLiteral("Vorlix_Standard")), QString());
         return 0;
+    }
 
     auto *app = new SingleApplication(argc, argv);
 

@@ -1,10 +1,12 @@
 #include "app/SingleApplication.h"
 
 #include "platform/AppPaths.h"
+#include "platform/LocalInstance.h"
+#include "widgets/BringToFront.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QTextStream>
+#include <QDebug>
 
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -25,34 +27,24 @@ void SingleApplication::setMainWindow(QWidget *window)
 
 void SingleApplication::initLocalConnection()
 {
-    running = false;
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(500)) {
-        running = true;
-        // The running copy does not read it; its arrival only ends that copy's wait.
-        const QStringList args = arguments();
-        QTextStream stream(&socket);
-        stream.setCodec("UTF-8");
-        stream << (args.size() > 1 ? args.last() : QString());
-        stream.flush();
-        socket.waitForBytesWritten(30000);
-        return;
-    }
-    newLocalServer();
+    running = LocalInstance::knock(m_serverName, lastArgument());
+    if (!running)
+        newLocalServer();
+}
+
+QString SingleApplication::lastArgument() const
+{
+    // The running copy does not read it; its arrival only ends that copy's wait.
+    const QStringList args = arguments();
+    return args.size() > 1 ? args.last() : QString();
 }
 
 void SingleApplication::newLocalServer()
 {
     localServer = new QLocalServer(this);
-    localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(localServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
-    if (!localServer->listen(m_serverName) &&
-        localServer->serverError() == QAbstractSocket::AddressInUseError) {
-        // Left behind by a copy that ended without closing it.
-        QLocalServer::removeServer(m_serverName);
-        localServer->listen(m_serverName);
-    }
+    if (!LocalInstance::listen(localServer, m_serverName))
+        qWarning() << "SingleApplication::newLocalServer cannot listen:" << localServer->errorString();
 }
 
 void SingleApplication::newLocalConnection()
@@ -64,8 +56,6 @@ void SingleApplication::newLocalConnection()
     delete socket;
     if (!mainWindow)
         return;
-    mainWindow->raise();
-    mainWindow->activateWindow();
-    mainWindow->setWindowState((mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    mainWindow->show();
+    qDebug() << "SingleApplication::newLocalConnection another start; main window to the front";
+    bringToFront(mainWindow);
 }

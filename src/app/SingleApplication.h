@@ -25,6 +25,7 @@ private slots:
 private:
     void initLocalConnection();
     void newLocalServer();
+    QString lastArgument() const;
 
     QPointer<QWidget> mainWindow;
     bool running = false;

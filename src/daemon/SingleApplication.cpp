@@ -4,6 +4,8 @@
 #include "daemon/CrashUploader.h"
 #include "daemon/LocalMessageReader.h"
 #include "platform/AppPaths.h"
+#include "platform/LocalInstance.h"
+#include "widgets/BringToFront.h"
 
 #include <QDebug>
 #include <QLocalServer>
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr int kConnectWaitMs = 500;
-constexpr int kWriteWaitMs = 30000;
 
 } // namespace
 
@@ -32,17 +33,10 @@ bool SingleApplication::isListening() const
 void SingleApplication::initLocalConnection()
 {
     qDebug() << "SingleApplication::initLocalConnection()";
-    m_isRunning = false;
-
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(kConnectWaitMs)) {
+    // An empty message: the running daemon reads it and ignores it.
+    m_isRunning = LocalInstance::knock(m_serverName, QString(), kConnectWaitMs);
+    if (m_isRunning) {
         qDebug() << "连接成功";
-        m_isRunning = true;
-        // An empty message: the running daemon reads it and ignores it.
-        socket.flush();
-        socket.waitForBytesWritten(kWriteWaitMs);
-        socket.disconnectFromServer();
         return;
     }
     newLocalServer();
@@ -52,17 +46,9 @@ void SingleApplication::newLocalServer()
 {
     qDebug() << "SingleApplication::newLocalServer()";
     m_localServer = new QLocalServer(this);
-    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &SingleApplication::newLocalConnection);
-    if (m_localServer->listen(m_serverName))
-        return;
-    if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
-        // Left behind by a daemon that ended abnormally: nobody answered above.
-        QLocalServer::removeServer(m_serverName);
-        if (m_localServer->listen(m_serverName))
-            return;
-    }
-    qWarning() << "SingleApplication::newLocalServer() cannot listen:" << m_localServer->errorString();
+    if (!LocalInstance::listen(m_localServer, m_serverName))
+        qWarning() << "SingleApplication::newLocalServer() cannot listen:" << m_localServer->errorString();
 }
 
 void SingleApplication::newLocalConnection()
@@ -101,10 +87,6 @@ void SingleApplication::handleMessage(const QString &text)
 
 void SingleApplication::showMainWindow()
 {
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
-    m_mainWindow->setWindowState((m_mainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    m_mainWindow->show();
+    if (m_mainWindow)
+        bringToFront(m_mainWindow);
 }

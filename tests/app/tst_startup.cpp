@@ -90,7 +90,9 @@ private slots:
         QVERIFY(read(AppPaths::logFilePath()).endsWith("\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, 5000);
 
-        // A second copy ends at the lock: exit code 0, no daemon start.
+        // A second copy ends at the lock: exit code 0, no daemon start, and the first copy is
+        // knocked so that its window comes forward.
+        const int knocksBefore = read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection");
         QProcess *second = start();
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -98,7 +100,8 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(daemonStarts(), 1);
         QCOMPARE(first->state(), QProcess::Running);
-        QVERIFY(serverAnswers());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection") > knocksBefore, 5000);
     }
 
     void aCrashedCopyLeavesNothingThatBlocksTheNext()
