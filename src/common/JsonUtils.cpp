@@ -45,29 +45,28 @@ EnvelopeReply readEnvelope(const QByteArray &body)
 }
 
 // Field setters that touch the field only when the key is present.
-void readInt(const QJsonObject &o, const char *key, int &field)
+template <typename Field, typename Convert>
+void readPresent(const QJsonObject &o, const char *key, Field &field, Convert convert)
 {
     const auto it = o.constFind(QLatin1String(key));
     if (it != o.constEnd())
-        field = JsonValue::toInt(*it);
+        field = convert(*it);
+}
+void readInt(const QJsonObject &o, const char *key, int &field)
+{
+    readPresent(o, key, field, [](const QJsonValue &v) { return JsonValue::toInt(v); });
 }
 void readFlag(const QJsonObject &o, const char *key, bool &field)
 {
-    const auto it = o.constFind(QLatin1String(key));
-    if (it != o.constEnd())
-        field = JsonValue::toFlag(*it);
+    readPresent(o, key, field, JsonValue::toFlag);
 }
 void readBool(const QJsonObject &o, const char *key, bool &field)
 {
-    const auto it = o.constFind(QLatin1String(key));
-    if (it != o.constEnd())
-        field = JsonValue::toBool(*it);
+    readPresent(o, key, field, JsonValue::toBool);
 }
 void readText(const QJsonObject &o, const char *key, QString &field)
 {
-    const auto it = o.constFind(QLatin1String(key));
-    if (it != o.constEnd())
-        field = JsonValue::toText(*it);
+    readPresent(o, key, field, JsonValue::toText);
 }
 
 // The envelope of a list reply; fill() makes one record of each "data" element.
@@ -84,6 +83,55 @@ bool readList(const QByteArray &body, QList<Record> *out, void (*fill)(const QJs
         out->append(record);
     }
     return true;
+}
+
+// The single-record readers that also accept a top-level array and a reply without "data":
+// both leave the record as it was and say true.
+template <typename Record>
+bool readLenientRecord(const QByteArray &body, Record *out, void (*fill)(const QJsonObject &, Record &))
+{
+    const EnvelopeReply reply = readEnvelope(body);
+    if (reply.state == Envelope::Broken)
+        return false;
+    if (reply.topIsArray)
+        return true;
+    if (reply.state == Envelope::Failed)
+        return false;
+    if (reply.state == Envelope::Data)
+        fill(JsonValue::toObject(reply.data), *out);
+    return true;
+}
+
+void fillVersionInfo(const QJsonObject &o, VersionInfo &r)
+{
+    readInt(o, "id", r.id);
+    readText(o, "version", r.version);
+    readText(o, "description", r.description);
+    readText(o, "file", r.file);
+    readText(o, "date", r.date);
+    // Kept as one character: the low eight bits of the server's integer.
+    readPresent(o, "enable", r.enable,
+                [](const QJsonValue &v) { return QString(QChar(ushort(JsonValue::toInt(v) & 0xff))); });
+    readText(o, "user", r.user);
+    readText(o, "url", r.url);
+}
+
+void fillIpInfo(const QJsonObject &o, IpInfo &r)
+{
+    readInt(o, "id", r.id);
+    readText(o, "ip", r.ip);
+    readText(o, "country", r.country);
+    readText(o, "country_id", r.country_id);
+    readText(o, "area", r.area);
+    readText(o, "area_id", r.area_id);
+    readText(o, "region", r.region);
+    readText(o, "region_id", r.region_id);
+    readText(o, "city", r.city);
+    readText(o, "city_id", r.city_id);
+    readText(o, "county", r.county);
+    readText(o, "county_id", r.county_id);
+    readText(o, "isp", r.isp);
+    readText(o, "isp_id", r.isp_id);
 }
 
 void fillSystemConfig(const QJsonObject &o, SystemConfig &r)
@@ -117,20 +165,17 @@ JsonUtils::FieldUnscrambler &fieldUnscrambler()
 
 void readAccountField(const QJsonObject &o, const char *key, QString &field)
 {
-    const auto it = o.constFind(QLatin1String(key));
-    if (it == o.constEnd())
-        return;
-    const QString sent = JsonValue::toText(*it);
-    const JsonUtils::FieldUnscrambler &unscramble = fieldUnscrambler();
-    if (unscramble) {
-        field = unscramble(sent);
-    } else {
+    readPresent(o, key, field, [](const QJsonValue &v) {
+        const QString sent = JsonValue::toText(v);
+        const JsonUtils::FieldUnscrambler &unscramble = fieldUnscrambler();
+        if (unscramble)
+            return unscramble(sent);
         static bool warned = false;
         if (!warned)
             qWarning() << "JsonUtils: no field unscrambler registered; account fields kept as sent";
         warned = true;
-        field = sent;
-    }
+        return sent;
+    });
 }
 
 void fillRecogLanguge(const QJsonObject &o, RecogLanguge &r)
@@ -164,28 +209,7 @@ void JsonUtils::setFieldUnscrambler(FieldUnscrambler unscrambler)
 
 bool JsonUtils::getVersionInfo(const QByteArray &body, VersionInfo *out)
 {
-    const EnvelopeReply reply = readEnvelope(body);
-    if (reply.state == Envelope::Broken)
-        return false;
-    if (reply.topIsArray)
-        return true;
-    if (reply.state == Envelope::Failed)
-        return false;
-    if (reply.state == Envelope::NoData)
-        return true;
-    const QJsonObject o = JsonValue::toObject(reply.data);
-    readInt(o, "id", out->id);
-    readText(o, "version", out->version);
-    readText(o, "description", out->description);
-    readText(o, "file", out->file);
-    readText(o, "date", out->date);
-    if (o.contains(QLatin1String("enable"))) {
-        const int enable = JsonValue::toInt(o.value(QLatin1String("enable")));
-        out->enable = QString(QChar(ushort(enable & 0xff)));
-    }
-    readText(o, "user", out->user);
-    readText(o, "url", out->url);
-    return true;
+    return readLenientRecord(body, out, fillVersionInfo);
 }
 
 bool JsonUtils::getDevice(const QByteArray &body, Device *out)
@@ -220,31 +244,7 @@ bool JsonUtils::getIFlyLanguageList(const QByteArray &body, QList<RecogLanguge> 
 
 bool JsonUtils::getIpInfo(const QByteArray &body, IpInfo *out)
 {
-    const EnvelopeReply reply = readEnvelope(body);
-    if (reply.state == Envelope::Broken)
-        return false;
-    if (reply.topIsArray)
-        return true;
-    if (reply.state == Envelope::Failed)
-        return false;
-    if (reply.state == Envelope::NoData)
-        return true;
-    const QJsonObject o = JsonValue::toObject(reply.data);
-    readInt(o, "id", out->id);
-    readText(o, "ip", out->ip);
-    readText(o, "country", out->country);
-    readText(o, "country_id", out->country_id);
-    readText(o, "area", out->area);
-    readText(o, "area_id", out->area_id);
-    readText(o, "region", out->region);
-    readText(o, "region_id", out->region_id);
-    readText(o, "city", out->city);
-    readText(o, "city_id", out->city_id);
-    readText(o, "county", out->county);
-    readText(o, "county_id", out->county_id);
-    readText(o, "isp", out->isp);
-    readText(o, "isp_id", out->isp_id);
-    return true;
+    return readLenientRecord(body, out, fillIpInfo);
 }
 
 bool JsonUtils::getLocationIpInfo(const QByteArray &body, IpInfo *out)
