@@ -9,10 +9,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 DeviceManager *DeviceManager::getInstance()
 {
     static QMutex mutex;
-    static DeviceManager *instance = nullptr;
+    // Read outside the lock by the second caller: atomic, so it never sees a half-made object.
+    static std::atomic<DeviceManager *> instance{nullptr};
     if (!instance) {
         QMutexLocker lock(&mutex);
         if (!instance) {
@@ -25,7 +28,7 @@ DeviceManager *DeviceManager::getInstance()
             instance = created;
         }
     }
-    return instance;
+    return instance.load();
 }
 
 DeviceManager::DeviceManager(HidManager *transport, KeyGestureTracker::Clock clock, QObject *parent)

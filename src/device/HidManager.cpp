@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <atomic>
 #include <cstring>
 
 HidManager *HidManager::getInstance()
 {
     static QMutex mutex;
-    static HidManager *instance = nullptr;
+    // Read outside the lock by the second caller: atomic, so it never sees a half-made object.
+    static std::atomic<HidManager *> instance{nullptr};
     if (!instance) {
         QMutexLocker lock(&mutex);
         if (!instance) {
@@ -29,7 +31,7 @@ HidManager *HidManager::getInstance()
             instance = created;
         }
     }
-    return instance;
+    return instance.load();
 }
 
 HidManager::HidManager(std::shared_ptr<HidBackend> backend, int watchIntervalMs, QObject *parent)

@@ -1,7 +1,11 @@
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
 
+#include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 // The process-wide manager over the real HID library (no receiver is attached where tests run).
 class TestDeviceSingleton : public QObject
@@ -15,9 +19,29 @@ private slots:
 
 void TestDeviceSingleton::createdFromAnotherThreadLivesOnTheMainThread()
 {
-    DeviceManager *fromWorker = nullptr;
+    // Several workers ask at the same moment, as the GUI and the device sequencer may.
+    constexpr int Workers = 4;
+    DeviceManager *seen[Workers] = {};
+    QSemaphore ready, go;
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int i = 0; i < Workers; ++i) {
+        workers.emplace_back(QThread::create([&, i] {
+            ready.release();
+            go.acquire();
+            seen[i] = DeviceManager::getInstance();
+        }));
+        workers.back()->start();
+    }
+    ready.acquire(Workers);
+    go.release(Workers);
+    for (auto &w : workers)
+        QVERIFY(w->wait(5000));
+    DeviceManager *fromWorker = seen[0];
+    QVERIFY(fromWorker);
+    for (DeviceManager *d : seen)
+        QCOMPARE(d, fromWorker);
+
     QThread *worker = QThread::create([&] {
-        fromWorker = DeviceManager::getInstance();
         fromWorker->setAudioEnable(true); // handed over to the main thread
     });
     worker->start();
