@@ -410,6 +410,25 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("escaped.exe")));
     }
 
+    // A target that opens but refuses the data (a full disk) fails the download, never succeeds.
+    void downloadThatCannotBeWrittenMidway()
+    {
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("no /dev/full here");
+        TrickleServer trickle(QByteArray(300000, 'x'), 3, true, false);
+        HttpRequest http;
+        QStringList events;
+        const QString url = trickle.url("/setup.exe");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write failed"));
+        http.downloadFile(
+            url, QStringLiteral("/dev/full"), nullptr,
+            [&](bool ok, QString) { events << QStringLiteral("result %1").arg(ok); },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QTRY_COMPARE(events, QStringList{err(url, QNetworkReply::UnknownContentError)});
+        QTest::qWait(50);
+        QCOMPARE(events.size(), 1);
+    }
+
 private:
     QScopedPointer<HttpStandIn> server;
     QString base;
