@@ -92,7 +92,7 @@ UserConfigUtils::UserConfigUtils(const QString &iniPath)
     AppPaths::ensureDir(QFileInfo(m_iniPath).absolutePath());
     readConfig();
 
-    m_worker = new UCWorker(m_iniPath);
+    m_worker = new UCWorker(m_iniPath, [this](const QString &key) { return currentValue(key); });
     connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
     m_worker->moveToThread(&writerThread);
     writerThread.start(QThread::InheritPriority);
@@ -150,6 +150,17 @@ std::optional<PreferenceKind> UserConfigUtils::kindOf(const QString &key)
     if (it == kinds.constEnd())
         return std::nullopt;
     return *it;
+}
+
+QVariant UserConfigUtils::currentValue(const QString &key) const
+{
+    QReadLocker lock(&m_lock);
+#define VORLIX_CURRENT_VALUE(kind, type, field, Name, def)                                                   \
+    if (key == QLatin1String(#field))                                                                        \
+        return QVariant(m_preferences.field);
+    VORLIX_USER_PREFERENCES(VORLIX_CURRENT_VALUE)
+#undef VORLIX_CURRENT_VALUE
+    return QVariant();
 }
 
 UserPreferences UserConfigUtils::snapshot() const

@@ -51,6 +51,8 @@ signals:
 
 private:
     void readConfig();
+    // The in-memory value of the persistent setting `key`; invalid for any other key.
+    QVariant currentValue(const QString &key) const;
     template <class T>
     void store(T UserPreferences::*field, const T &value, const char *key, bool skipUnchanged);
 
