@@ -93,7 +93,7 @@ UserConfigUtils::UserConfigUtils(const QString &iniPath)
     readConfig();
 
     m_worker = new UCWorker(m_iniPath, [this](const QString &key) { return currentValue(key); });
-    connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
+    m_queuedWrites = connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
     m_worker->moveToThread(&writerThread);
     writerThread.start(QThread::InheritPriority);
 
@@ -112,8 +112,13 @@ void UserConfigUtils::stopWriter()
 {
     if (!writerThread.isRunning() || QThread::currentThread() == &writerThread)
         return;
+    // From here on each change is written at once on the thread that makes it: after the quit no
+    // event loop is left to deliver a queued one. The writer's mutex keeps the writes apart, and
+    // each writes what memory holds, so their order does not matter.
+    connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate, Qt::DirectConnection);
+    disconnect(m_queuedWrites);
     // Queued after every pending write, so they all run first; the writer then comes over to
-    // this thread, where later changes reach it directly.
+    // this thread.
     QThread *target = QThread::currentThread();
     UCWorker *worker = m_worker;
     QMetaObject::invokeMethod(

@@ -262,6 +262,11 @@ private slots:
         // After quit a change is written at once on the calling thread.
         settings->setDpiValue(0);
         QCOMPARE(storedValue(m_ini, "dpiValue").toInt(), 0);
+        // So is a change made on another thread: no event loop is left to deliver it later.
+        std::unique_ptr<QThread> other(QThread::create([settings] { settings->setDeviceModeType(2); }));
+        other->start();
+        QVERIFY(other->wait(5000));
+        QCOMPARE(storedValue(m_ini, "deviceModeType").toInt(), 2);
         delete settings;
     }
 
