@@ -194,7 +194,7 @@ private slots:
         QVERIFY(QFile::copy(TestEnv::binDir() + "/fake_daemon", dir.filePath("fake_daemon")));
         QFile script(dir.filePath("VorlixStandardDaemon"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nsleep 0.4\nexec \"$(dirname \"$0\")/fake_daemon\"\n");
+        script.write("#!/bin/sh\nsleep 0.25\nexec \"$(dirname \"$0\")/fake_daemon\"\n");
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
 

@@ -1,7 +1,7 @@
 // Installs the crash report and dies of the signal named on its command line ("segv" by
 // default, or "abort"), so that tests can watch the report leave a crashing process.
 // With "change" it sets saveDongleID to "changed" after the report was first prepared.
-// With "second" another thread crashes 100 ms later, while the report may still be on its way.
+// With "second" another thread crashes 50 ms later, while the report may still be on its way.
 #include "core/CrashReportFilter.h"
 #include "core/UserConfigUtils.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     }
     if (args.contains(QStringLiteral("second"))) {
         std::thread([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             *static_cast<volatile int *>(nullptr) = 2;
         }).detach();
     }
