@@ -42,10 +42,11 @@ LogFile::LogFile(const QString &folder, SettingsSource settings, Clock clock)
 QString LogFile::formatLine(const QDateTime &time, QtMsgType type, const QMessageLogContext &context,
                             const QString &message)
 {
+    // The multi-argument arg() fills each place once and never rescans inserted text, so a
+    // "%2" in a path or message stays as it is.
     const QString where = QStringLiteral("File:(%1) Line:(%2)")
-                              .arg(QString::fromUtf8(context.file ? context.file : ""))
-                              .arg(context.file ? context.line : 0);
-    // The multi-argument arg() fills each place once and never rescans inserted text.
+                              .arg(QString::fromUtf8(context.file ? context.file : ""),
+                                   QString::number(context.file ? context.line : 0));
     return QStringLiteral("%1 %2 %3 %4")
         .arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), levelWord(type), where, message);
 }

@@ -6,12 +6,20 @@
 #include <QDebug>
 #include <QSettings>
 
-UCWorker::UCWorker(const QString &iniPath)
+UCWorker::UCWorker(const QString &iniPath, CurrentValue current)
     : m_iniPath(iniPath)
+    , m_current(std::move(current))
 {}
 
 void UCWorker::onUpdate(const QString &key, QVariant value)
 {
+    // Two threads may broadcast their changes of one key in the other order than they stored
+    // them; writing what memory holds now leaves the file at the value the program uses.
+    if (m_current) {
+        const QVariant now = m_current(key);
+        if (now.isValid())
+            value = now;
+    }
     bool protectFailed = false;
     if (UserConfigUtils::kindOf(key) == PreferenceKind::ProtectedText) {
         const QString clear = value.toString();

@@ -92,8 +92,8 @@ UserConfigUtils::UserConfigUtils(const QString &iniPath)
     AppPaths::ensureDir(QFileInfo(m_iniPath).absolutePath());
     readConfig();
 
-    m_worker = new UCWorker(m_iniPath);
-    connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
+    m_worker = new UCWorker(m_iniPath, [this](const QString &key) { return currentValue(key); });
+    m_queuedWrites = connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
     m_worker->moveToThread(&writerThread);
     writerThread.start(QThread::InheritPriority);
 
@@ -112,8 +112,13 @@ void UserConfigUtils::stopWriter()
 {
     if (!writerThread.isRunning() || QThread::currentThread() == &writerThread)
         return;
+    // From here on each change is written at once on the thread that makes it: after the quit no
+    // event loop is left to deliver a queued one. The writer's mutex keeps the writes apart, and
+    // each writes what memory holds, so their order does not matter.
+    connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate, Qt::DirectConnection);
+    disconnect(m_queuedWrites);
     // Queued after every pending write, so they all run first; the writer then comes over to
-    // this thread, where later changes reach it directly.
+    // this thread.
     QThread *target = QThread::currentThread();
     UCWorker *worker = m_worker;
     QMetaObject::invokeMethod(
@@ -150,6 +155,17 @@ std::optional<PreferenceKind> UserConfigUtils::kindOf(const QString &key)
     if (it == kinds.constEnd())
         return std::nullopt;
     return *it;
+}
+
+QVariant UserConfigUtils::currentValue(const QString &key) const
+{
+    QReadLocker lock(&m_lock);
+#define VORLIX_CURRENT_VALUE(kind, type, field, Name, def)                                                   \
+    if (key == QLatin1String(#field))                                                                        \
+        return QVariant(m_preferences.field);
+    VORLIX_USER_PREFERENCES(VORLIX_CURRENT_VALUE)
+#undef VORLIX_CURRENT_VALUE
+    return QVariant();
 }
 
 UserPreferences UserConfigUtils::snapshot() const

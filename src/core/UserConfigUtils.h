@@ -42,7 +42,7 @@ public:
     static std::optional<PreferenceKind> kindOf(const QString &key);
 
     // Writes out every queued change and stops the writer thread; later changes are written
-    // at once on the thread that stops it. Runs on aboutToQuit, so nothing is lost at exit.
+    // at once on the thread that makes them. Runs on aboutToQuit, so nothing is lost at exit.
     void stopWriter();
 
 signals:
@@ -51,12 +51,15 @@ signals:
 
 private:
     void readConfig();
+    // The in-memory value of the persistent setting `key`; invalid for any other key.
+    QVariant currentValue(const QString &key) const;
     template <class T>
     void store(T UserPreferences::*field, const T &value, const char *key, bool skipUnchanged);
 
     const QString m_iniPath;
     QThread writerThread;
     UCWorker *m_worker = nullptr;
+    QMetaObject::Connection m_queuedWrites;
     mutable QReadWriteLock m_lock;
     UserPreferences m_preferences;
 };

@@ -11,6 +11,20 @@ namespace {
 
 const QString kImageFolder = QStringLiteral(":/res/1/");
 
+// A picture button: `stem` followed by 1, 2 and 3 names its normal, hover and pressed pictures.
+QPushButton *pictureButton(QWidget *parent, const char *objectName, const QRect &geometry,
+                           const QString &stem)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setGeometry(geometry);
+    const auto picture = [&stem](int state) {
+        return ImageHelper::resolve(kImageFolder, stem + QString::number(state) + QStringLiteral(".svg"));
+    };
+    ImageHelper::setButtonImages(button, picture(1), picture(2), picture(3));
+    return button;
+}
+
 } // namespace
 
 // Outside the anonymous namespace: the bundle's registration function is a global symbol.
@@ -26,7 +40,6 @@ static void registerPictures()
 void DaemonWindowForm::setupUi(QMainWindow *window, const DaemonWindowSet &set)
 {
     registerPictures();
-    using ImageHelper::resolve;
 
     window->setObjectName(QLatin1String(set.objectName));
     window->setFixedSize(set.size);
@@ -42,21 +55,9 @@ void DaemonWindowForm::setupUi(QMainWindow *window, const DaemonWindowSet &set)
     Bg->setFrameShadow(QFrame::Raised);
     Bg->setStyleSheet(QStringLiteral("QFrame#Bg{border:none;background-color:#E7F0EA;}"));
 
-    mButtonReLuanch = new QPushButton(Bg);
-    mButtonReLuanch->setObjectName(QStringLiteral("mButtonReLuanch"));
-    mButtonReLuanch->setGeometry(set.relaunchButton);
-    ImageHelper::setButtonImages(mButtonReLuanch,
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_restart1.svg")),
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_restart2.svg")),
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_restart3.svg")));
-
-    mButtonQuit = new QPushButton(Bg);
-    mButtonQuit->setObjectName(QStringLiteral("mButtonQuit"));
-    mButtonQuit->setGeometry(set.quitButton);
-    ImageHelper::setButtonImages(mButtonQuit,
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_drop_out1.svg")),
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_drop_out2.svg")),
-                                 resolve(kImageFolder, QStringLiteral("1abnormal_btn_drop_out3.svg")));
+    mButtonReLuanch =
+        pictureButton(Bg, "mButtonReLuanch", set.relaunchButton, QStringLiteral("1abnormal_btn_restart"));
+    mButtonQuit = pictureButton(Bg, "mButtonQuit", set.quitButton, QStringLiteral("1abnormal_btn_drop_out"));
 
     label = new QLabel(Bg);
     label->setObjectName(QStringLiteral("label"));

@@ -17,6 +17,22 @@ QString fromEnv(const char *name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// True when `dir` is, or now is, a real folder of this user that no one else may enter.
+bool makePrivateDir(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st
+    {
+    };
+    // A link or someone else's folder in a shared temp folder could hand our sockets to them.
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    // Ours but left open to others by an earlier run: close it again.
+    return (st.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+}
+
 } // namespace
 
 QString AppPaths::root()
@@ -72,15 +88,11 @@ QString AppPaths::runtimeDir()
     QString dir = fromEnv("XDG_RUNTIME_DIR");
     if (dir.isEmpty()) {
         dir = QDir::tempPath() + QStringLiteral("/vorlix-standard-%1").arg(::getuid());
-        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST)
-            return dir;
-        // Ours but left open to others by an earlier run: close it again.
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-            st.st_uid == ::getuid() && (st.st_mode & 077) != 0) {
-            ::chmod(QFile::encodeName(dir).constData(), 0700);
+        if (!makePrivateDir(dir)) {
+            // Taken by someone else (or the temp folder is unusable): use our own root.
+            dir = root() + QStringLiteral("/run");
+            ensureDir(root());
+            makePrivateDir(dir);
         }
     } else {
         QDir().mkpath(dir);

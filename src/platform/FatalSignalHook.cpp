@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -24,6 +25,10 @@ struct Prepared
 
 std::atomic<const Prepared *> s_prepared{nullptr};
 std::atomic_flag s_entered = ATOMIC_FLAG_INIT;
+std::atomic<pid_t> s_reportingThread{0};
+
+// How long a thread that crashes while another one sends the report waits for it.
+constexpr int kOtherThreadWaitMs = FatalSignalHook::kDaemonWaitMs + 2000;
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 
@@ -71,17 +76,31 @@ void startDaemon(const Prepared &p)
     ::_exit(127);
 }
 
+void sleepMs(int ms)
+{
+    const timespec step{ms / 1000, (ms % 1000) * 1000000L};
+    ::nanosleep(&step, nullptr);
+}
+
 void onFatalSignal(int sig, siginfo_t *, void *)
 {
     const int savedErrno = errno;
-    if (!s_entered.test_and_set()) {
+    const pid_t self = pid_t(::syscall(SYS_gettid));
+    if (s_entered.test_and_set()) {
+        // Another thread is sending the report: ending the process now would cut it short.
+        // Its re-raise ends us; a crash inside the handler on that same thread does not wait.
+        if (s_reportingThread.load() != self) {
+            for (int waited = 0; waited < kOtherThreadWaitMs; waited += 20)
+                sleepMs(20);
+        }
+    } else {
+        s_reportingThread.store(self);
         const Prepared *p = s_prepared.load();
         if (p && p->addressValid && !sendReport(*p)) {
             startDaemon(*p);
             constexpr int stepMs = 20;
-            const timespec step{0, stepMs * 1000000L};
             for (int waited = 0; waited < FatalSignalHook::kDaemonWaitMs; waited += stepMs) {
-                ::nanosleep(&step, nullptr);
+                sleepMs(stepMs);
                 if (sendReport(*p))
                     break;
             }

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
@@ -16,13 +17,18 @@ bool SingleInstanceLock::acquire(const QString &name)
     QMutexLocker lock(&mutex);
     if (held.contains(name))
         return true;
-    auto file = std::make_shared<QLockFile>(AppPaths::runtimeDir() + QLatin1Char('/') + name +
-                                            QStringLiteral(".lock"));
+    const QString path = AppPaths::runtimeDir() + QLatin1Char('/') + name + QStringLiteral(".lock");
+    auto file = std::make_shared<QLockFile>(path);
     // Never stale by age: a live holder keeps it however long it runs. A dead holder's lock
     // is recognised by its process id.
     file->setStaleLockTime(0);
-    if (!file->tryLock(0))
-        return false;
+    if (!file->tryLock(0)) {
+        if (file->error() == QLockFile::LockFailedError)
+            return false; // another live copy holds it
+        // Nobody holds it, we just cannot make it: run rather than never start at all.
+        qWarning() << "SingleInstanceLock: cannot create" << path << "error" << file->error();
+        return true;
+    }
     held.insert(name, file);
     return true;
 }

@@ -70,13 +70,22 @@ class TestCrashReport : public QObject
 private slots:
     void cleanup()
     {
-        // Let a daemon started by a test go.
-        QLocalSocket socket;
-        socket.connectToServer(AppPaths::localServerName("VorlixStandardDaemon"));
-        if (socket.waitForConnected(200)) {
-            socket.write("{\"type\":\"quit\"}");
-            socket.waitForBytesWritten(1000);
+        // Let a daemon started by a test go, and wait until it has: it records the quit only
+        // once we close, and until it ends it would take the next test's report.
+        const auto answers = [] {
+            QLocalSocket probe;
+            probe.connectToServer(AppPaths::localServerName("VorlixStandardDaemon"));
+            return probe.waitForConnected(200);
+        };
+        {
+            QLocalSocket socket;
+            socket.connectToServer(AppPaths::localServerName("VorlixStandardDaemon"));
+            if (socket.waitForConnected(200)) {
+                socket.write("{\"type\":\"quit\"}");
+                socket.waitForBytesWritten(1000);
+            }
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!answers(), 3000);
         QFile::remove(homeFile("fake-daemon-starts.txt"));
         QFile::remove(homeFile("fake-daemon-messages.txt"));
     }
@@ -174,6 +183,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(homeFileLines("fake-daemon-messages.txt").size(), 1, 3000);
         QCOMPARE(parse(homeFileLines("fake-daemon-messages.txt").first())["remoteID"].toString(),
                  QStringLiteral("R-3"));
+    }
+
+    void anotherThreadCrashingMeanwhileDoesNotCutTheReportShort()
+    {
+        writePreferences({"saveRemoteID=R-5"});
+        QTemporaryDir dir;
+        const QString folder = programFolder(dir, false);
+        // A daemon slow to come up keeps the first thread waiting while the second one crashes.
+        QVERIFY(QFile::copy(TestEnv::binDir() + "/fake_daemon", dir.filePath("fake_daemon")));
+        QFile script(dir.filePath("VorlixStandardDaemon"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 0.25\nexec \"$(dirname \"$0\")/fake_daemon\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+
+        QCOMPARE(crash(folder, {"second"}), int(SIGSEGV));
+        QTRY_COMPARE_WITH_TIMEOUT(homeFileLines("fake-daemon-messages.txt").size(), 1, 3000);
+        QCOMPARE(parse(homeFileLines("fake-daemon-messages.txt").first())["remoteID"].toString(),
+                 QStringLiteral("R-5"));
     }
 
     void noDaemonAtAllStillEndsAsACrash()

@@ -63,34 +63,39 @@ private slots:
     void linesFollowTheFormat_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("withSource");
+        QTest::addColumn<QByteArray>("source"); // empty: the message carries none
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
         const QString t = QStringLiteral("2026-03-04 10:11:12.013");
-        QTest::newRow("info") << int(QtInfoMsg) << true << "hello"
+        QTest::newRow("info") << int(QtInfoMsg) << QByteArray("src/a.cpp") << "hello"
                               << t + "  File:(src/a.cpp) Line:(42) hello";
-        QTest::newRow("debug") << int(QtDebugMsg) << true << "x"
+        QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("src/a.cpp") << "x"
                                << t + " Debug: File:(src/a.cpp) Line:(42) x";
-        QTest::newRow("warning") << int(QtWarningMsg) << true << "x"
+        QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("src/a.cpp") << "x"
                                  << t + " Warning: File:(src/a.cpp) Line:(42) x";
-        QTest::newRow("critical") << int(QtCriticalMsg) << true << "x"
+        QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("src/a.cpp") << "x"
                                   << t + " Critical: File:(src/a.cpp) Line:(42) x";
-        QTest::newRow("fatal") << int(QtFatalMsg) << true << "x"
+        QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray("src/a.cpp") << "x"
                                << t + " Fatal: File:(src/a.cpp) Line:(42) x";
-        QTest::newRow("no source") << int(QtDebugMsg) << false << "x" << t + " Debug: File:() Line:(0) x";
+        QTest::newRow("no source") << int(QtDebugMsg) << QByteArray() << "x"
+                                   << t + " Debug: File:() Line:(0) x";
         QTest::newRow("placeholders kept")
-            << int(QtDebugMsg) << false << "%1 %2 100%" << t + " Debug: File:() Line:(0) %1 %2 100%";
+            << int(QtDebugMsg) << QByteArray() << "%1 %2 100%" << t + " Debug: File:() Line:(0) %1 %2 100%";
+        QTest::newRow("placeholder in the source path")
+            << int(QtDebugMsg) << QByteArray("src/%2/a.cpp") << "x"
+            << t + " Debug: File:(src/%2/a.cpp) Line:(42) x";
         QTest::newRow("line breaks and utf8")
-            << int(QtDebugMsg) << false << "一\n二" << t + " Debug: File:() Line:(0) 一\n二";
+            << int(QtDebugMsg) << QByteArray() << "一\n二" << t + " Debug: File:() Line:(0) 一\n二";
     }
     void linesFollowTheFormat()
     {
         QFETCH(int, type);
-        QFETCH(bool, withSource);
+        QFETCH(QByteArray, source);
         QFETCH(QString, message);
         QFETCH(QString, expected);
         const QMessageLogContext context =
-            withSource ? QMessageLogContext("src/a.cpp", 42, "void f()", "default") : QMessageLogContext();
+            source.isEmpty() ? QMessageLogContext()
+                             : QMessageLogContext(source.constData(), 42, "void f()", "default");
         auto log = makeLog();
         QCOMPARE(log->write(QtMsgType(type), context, message), expected);
         QCOMPARE(fileLines(logPath()), QStringList{expected});

@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(settings.getWorkTime(), 49);
     }
 
+    void aChangeOvertakenByAnotherThreadStillLeavesTheNewestValueInTheFile()
+    {
+        UserConfigUtils settings(m_ini);
+        // This thread has stored 1 but not yet broadcast it when another thread stores and
+        // broadcasts 2: memory holds 2, and so must the file.
+        connect(
+            &settings, &UserConfigUtils::signalChange, &settings,
+            [&settings] {
+                if (settings.getDpiValue() != 1)
+                    return;
+                std::unique_ptr<QThread> other(QThread::create([&settings] { settings.setDpiValue(2); }));
+                other->start();
+                other->wait();
+            },
+            Qt::DirectConnection);
+        settings.setDpiValue(1);
+        settings.stopWriter();
+        QCOMPARE(settings.getDpiValue(), 2);
+        QCOMPARE(storedValue(m_ini, "dpiValue").toInt(), 2);
+    }
+
     void textAndMemoryOnlyFieldsRoundTrip()
     {
         const QString hot = QStringLiteral("你好世界\n第二行, with comma\n\"quoted\" = x");
@@ -241,6 +262,11 @@ private slots:
         // After quit a change is written at once on the calling thread.
         settings->setDpiValue(0);
         QCOMPARE(storedValue(m_ini, "dpiValue").toInt(), 0);
+        // So is a change made on another thread: no event loop is left to deliver it later.
+        std::unique_ptr<QThread> other(QThread::create([settings] { settings->setDeviceModeType(2); }));
+        other->start();
+        QVERIFY(other->wait(5000));
+        QCOMPARE(storedValue(m_ini, "deviceModeType").toInt(), 2);
         delete settings;
     }
 

@@ -46,6 +46,9 @@ private slots:
         KeyFileDataProtection other(dir.filePath("b.key"));
         const QByteArray blob = *mine.protect("secret");
 
+        // The other one needs a key of its own, or it would refuse for want of any key.
+        QVERIFY(other.protect("its own"));
+        QVERIFY(QFile::exists(dir.filePath("b.key")));
         QVERIFY(!other.unprotect(blob));
         QByteArray altered = blob;
         altered[altered.size() / 2] = altered[altered.size() / 2] ^ 0x01;

@@ -1,12 +1,15 @@
 // Installs the crash report and dies of the signal named on its command line ("segv" by
 // default, or "abort"), so that tests can watch the report leave a crashing process.
 // With "change" it sets saveDongleID to "changed" after the report was first prepared.
+// With "second" another thread crashes 50 ms later, while the report may still be on its way.
 #include "core/CrashReportFilter.h"
 #include "core/UserConfigUtils.h"
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -19,6 +22,12 @@ int main(int argc, char **argv)
         // A crash in the middle of the ini write would leave QSettings' lock file behind, and
         // the next writer of that file would wait for it to turn stale.
         settings->stopWriter();
+    }
+    if (args.contains(QStringLiteral("second"))) {
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            *static_cast<volatile int *>(nullptr) = 2;
+        }).detach();
     }
     if (args.contains(QStringLiteral("abort")))
         std::abort();
