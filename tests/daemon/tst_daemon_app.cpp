@@ -119,6 +119,8 @@ private slots:
                      200));
         QTRY_COMPARE(m_server.requests().size(), 1);
         QCOMPARE(remarksOf(m_server.requests().first()), big);
+        // The upload's end shows the window; wait for it so it cannot show during the next case.
+        QTRY_VERIFY(m_window.isVisible());
     }
 
     void malformedMessagesDoNoHarm_data()
