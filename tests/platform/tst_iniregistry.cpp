@@ -122,6 +122,18 @@ private slots:
         QCOMPARE(reg.value(kRun, "Vorlix_Standard"), QString());
     }
 
+    void unwritableStoreLeavesNoAutostartEntry()
+    {
+        // A file where the store's folder should be.
+        QFile blocker(m_dir->filePath("data"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        IniRegistry reg(storePath(), autostartDir());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+        QVERIFY(!reg.setValue(kRun, "Vorlix_Standard", "\"/usr/bin/Vorlix_Standard\""));
+        QVERIFY(!QFileInfo::exists(reg.autostartEntryPath("Vorlix_Standard")));
+    }
+
     void autostartEntryThatCannotBeRemovedKeepsTheValue()
     {
         IniRegistry reg(storePath(), autostartDir());
