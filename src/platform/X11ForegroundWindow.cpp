@@ -8,6 +8,23 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace {
+
+// None when the window is gone.
+Window parentOf(Display *display, Window window)
+{
+    Window root = None, parent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
+} // namespace
+
 std::unique_ptr<ForegroundWindow> ForegroundWindow::createDefault()
 {
     return std::make_unique<X11ForegroundWindow>();
@@ -74,13 +91,9 @@ unsigned long X11ForegroundWindow::topLevelOf(unsigned long window)
     const Window root = DefaultRootWindow(m_display);
     Window current = window;
     while (current != None && current != root) {
-        Window rootReturn = None, parent = None;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
+        const Window parent = parentOf(m_display, current);
+        if (parent == None)
             return None;
-        if (children)
-            XFree(children);
         if (parent == root)
             return current;
         current = parent;
@@ -130,14 +143,7 @@ QString X11ForegroundWindow::className()
                 XFree(hint.res_class);
             return trap.failed() ? QString() : name;
         }
-        Window rootReturn = None, parent = None;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
-            break;
-        if (children)
-            XFree(children);
-        current = parent;
+        current = parentOf(m_display, current);
     }
     return QString();
 }
