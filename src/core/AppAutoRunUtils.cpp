@@ -1,24 +1,16 @@
 #include "core/AppAutoRunUtils.h"
 
 #include "common/JsonUtils.h"
+#include "common/ProcessInstance.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 
 #include <QDebug>
-#include <QMutex>
-
-#include <atomic>
 
 AppAutoRunUtils *AppAutoRunUtils::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<AppAutoRunUtils *> instance{nullptr};
-    if (!instance.load()) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load())
-            instance = new AppAutoRunUtils(nullptr, AppPaths::mainProgramPath());
-    }
-    return instance;
+    return processInstance<AppAutoRunUtils>(
+        []() { return new AppAutoRunUtils(nullptr, AppPaths::mainProgramPath()); });
 }
 
 Registry &AppAutoRunUtils::registry() const

@@ -1,13 +1,11 @@
 #include "core/ClipboardUtils.h"
 
+#include "common/ProcessInstance.h"
 #include "core/Worker.h"
 #include "platform/ClipboardBackend.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QThread>
-
-#include <atomic>
 
 namespace {
 
@@ -36,15 +34,7 @@ bool isBlank(QChar c)
 
 ClipboardUtils *ClipboardUtils::getInstance()
 {
-    static QMutex mutex;
-    // Atomic, so that the unlocked first test is not a data race.
-    static std::atomic<ClipboardUtils *> instance{nullptr};
-    if (!instance.load(std::memory_order_acquire)) {
-        QMutexLocker locker(&mutex);
-        if (!instance.load(std::memory_order_relaxed))
-            instance.store(new ClipboardUtils, std::memory_order_release);
-    }
-    return instance.load(std::memory_order_acquire);
+    return processInstance<ClipboardUtils>([]() { return new ClipboardUtils; });
 }
 
 ClipboardUtils::ClipboardUtils()

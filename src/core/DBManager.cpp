@@ -1,16 +1,15 @@
 #include "core/DBManager.h"
 
 #include "common/JsonUtils.h"
+#include "common/ProcessInstance.h"
 #include "platform/AppPaths.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QMutex>
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <atomic>
 
 namespace {
 
@@ -38,14 +37,8 @@ bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 
 DBManager *DBManager::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<DBManager *> instance{nullptr};
-    if (!instance.load()) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load())
-            instance = new DBManager(AppPaths::dbDir(), AppPaths::programDir());
-    }
-    return instance;
+    return processInstance<DBManager>(
+        []() { return new DBManager(AppPaths::dbDir(), AppPaths::programDir()); });
 }
 
 DBManager::DBManager(const QString &dbDir, const QString &programDir, const QString &connectionName)

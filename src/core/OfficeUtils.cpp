@@ -1,14 +1,12 @@
 #include "core/OfficeUtils.h"
 
+#include "common/ProcessInstance.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Registry.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-
-#include <atomic>
 
 namespace {
 
@@ -35,14 +33,7 @@ QString executableOf(const QString &name, const QString &defaultValue, const QSt
 
 OfficeUtils *OfficeUtils::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<OfficeUtils *> instance{nullptr};
-    if (!instance.load()) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load())
-            instance = new OfficeUtils(nullptr, nullptr);
-    }
-    return instance;
+    return processInstance<OfficeUtils>([]() { return new OfficeUtils(nullptr, nullptr); });
 }
 
 QStringList OfficeUtils::defaultFallbackFolders()

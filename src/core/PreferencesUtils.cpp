@@ -1,15 +1,14 @@
 #include "core/PreferencesUtils.h"
 
+#include "common/ProcessInstance.h"
 #include "core/ServiceConfig.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFileCheck.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutex>
 
 #include <QSettings>
-#include <atomic>
 
 namespace {
 const QString kWebsiteGroup = QStringLiteral("habit_website");
@@ -18,17 +17,11 @@ const QString kSearchGroup = QStringLiteral("habit_search_url");
 
 PreferencesUtils *PreferencesUtils::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<PreferencesUtils *> instance{nullptr};
-    if (!instance.load()) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load()) {
-            instance = new PreferencesUtils(
-                AppPaths::userHabitFilePath(),
-                ServiceConfig::getInstance()->value(QStringLiteral("search/webSearchHost")));
-        }
-    }
-    return instance;
+    return processInstance<PreferencesUtils>([]() {
+        return new PreferencesUtils(
+            AppPaths::userHabitFilePath(),
+            ServiceConfig::getInstance()->value(QStringLiteral("search/webSearchHost")));
+    });
 }
 
 PreferencesUtils::PreferencesUtils(const QString &habitFilePath, const QString &defaultSearchHost)

@@ -1,21 +1,11 @@
 #include "core/RegeditManager.h"
 
+#include "common/ProcessInstance.h"
 #include "platform/Registry.h"
-
-#include <QMutex>
-
-#include <atomic>
 
 RegeditManager *RegeditManager::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<RegeditManager *> instance{nullptr};
-    if (!instance.load()) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load())
-            instance = new RegeditManager(nullptr);
-    }
-    return instance;
+    return processInstance<RegeditManager>([]() { return new RegeditManager(nullptr); });
 }
 
 RegeditManager::RegeditManager(Registry *registry)

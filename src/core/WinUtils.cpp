@@ -1,5 +1,6 @@
 #include "core/WinUtils.h"
 
+#include "common/ProcessInstance.h"
 #include "platform/ForegroundWindow.h"
 #include "platform/InputMethodProbe.h"
 #include "platform/KeyInjector.h"
@@ -15,21 +16,12 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 
 WinUtils *WinUtils::getInstance()
 {
-    static QMutex mutex;
-    // Atomic, so that the unlocked first test is not a data race.
-    static std::atomic<WinUtils *> instance{nullptr};
-    if (!instance.load(std::memory_order_acquire)) {
-        QMutexLocker locker(&mutex);
-        if (!instance.load(std::memory_order_relaxed))
-            instance.store(new WinUtils, std::memory_order_release);
-    }
-    return instance.load(std::memory_order_acquire);
+    return processInstance<WinUtils>([]() { return new WinUtils; });
 }
 
 WinUtils::WinUtils(Sleeper sleeper)

@@ -111,18 +111,25 @@ bool IniRegistry::setValue(const QString &keyPath, const QString &name, const QS
         qWarning() << "IniRegistry::setValue: store unreadable or damaged, left unchanged:" << m_storePath;
         return false;
     }
-    AppPaths::ensureDir(QFileInfo(m_storePath).absolutePath());
-    {
-        QSettings settings(m_storePath, QSettings::IniFormat);
-        settings.setValue(valueKey(keyPath, name), data);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            qWarning() << "IniRegistry::setValue: cannot write" << m_storePath;
+    // The autostart entry is what really starts the program: change it first, so the stored
+    // value never claims a registration the session would not carry out.
+    const bool runKey = groupOf(keyPath).compare(groupOf(QLatin1String(kRunKey)), Qt::CaseInsensitive) == 0;
+    QString previous;
+    if (runKey) {
+        previous = QSettings(m_storePath, QSettings::IniFormat).value(valueKey(keyPath, name)).toString();
+        if (!mirrorRunValue(name, data))
             return false;
-        }
     }
-    if (groupOf(keyPath).compare(groupOf(QLatin1String(kRunKey)), Qt::CaseInsensitive) == 0)
-        return mirrorRunValue(name, data);
+    AppPaths::ensureDir(QFileInfo(m_storePath).absolutePath());
+    QSettings settings(m_storePath, QSettings::IniFormat);
+    settings.setValue(valueKey(keyPath, name), data);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "IniRegistry::setValue: cannot write" << m_storePath;
+        if (runKey)
+            mirrorRunValue(name, previous);
+        return false;
+    }
     return true;
 }
 

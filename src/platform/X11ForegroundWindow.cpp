@@ -3,10 +3,50 @@
 #include "platform/X11ErrorTrap.h"
 
 #include <QDebug>
+#include <QVector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+namespace {
+
+// None when the window is gone.
+Window parentOf(Display *display, Window window)
+{
+    Window root = None, parent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
+// The 32-bit items of a window property of the given type; empty when it is missing or of
+// another type.
+QVector<unsigned long> propertyItems(Display *display, Window window, Atom property, Atom type, long maxItems)
+{
+    QVector<unsigned long> items;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *value = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, maxItems, False, type, &actualType, &format, &count,
+                           &remaining, &value) != Success)
+        return items;
+    if (value) {
+        // Xlib hands 32-bit items over as longs.
+        const auto *longs = reinterpret_cast<const unsigned long *>(value);
+        if (actualType == type && format == 32)
+            items = QVector<unsigned long>(longs, longs + count);
+        XFree(value);
+    }
+    return items;
+}
+
+} // namespace
 
 std::unique_ptr<ForegroundWindow> ForegroundWindow::createDefault()
 {
@@ -45,20 +85,9 @@ unsigned long X11ForegroundWindow::activeWindow()
     const Window root = DefaultRootWindow(m_display);
     const Atom netActive = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", True);
     if (netActive != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char *value = nullptr;
-        Window active = None;
-        if (XGetWindowProperty(m_display, root, netActive, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &remaining, &value) == Success &&
-            value) {
-            if (type == XA_WINDOW && format == 32 && count == 1)
-                active = *reinterpret_cast<Window *>(value);
-            XFree(value);
-        }
-        if (active != None)
-            return active;
+        const QVector<unsigned long> active = propertyItems(m_display, root, netActive, XA_WINDOW, 1);
+        if (active.size() == 1 && active.front() != None)
+            return active.front();
     }
     // Without a window manager the input focus is the best answer there is.
     Window focus = None;
@@ -74,13 +103,9 @@ unsigned long X11ForegroundWindow::topLevelOf(unsigned long window)
     const Window root = DefaultRootWindow(m_display);
     Window current = window;
     while (current != None && current != root) {
-        Window rootReturn = None, parent = None;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
+        const Window parent = parentOf(m_display, current);
+        if (parent == None)
             return None;
-        if (children)
-            XFree(children);
         if (parent == root)
             return current;
         current = parent;
@@ -96,20 +121,7 @@ bool X11ForegroundWindow::isDesktop(unsigned long window)
     const Atom desktopAtom = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DESKTOP", True);
     if (typeAtom == None || desktopAtom == None)
         return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char *value = nullptr;
-    bool desktop = false;
-    if (XGetWindowProperty(m_display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &count,
-                           &remaining, &value) == Success &&
-        value) {
-        const Atom *types = reinterpret_cast<Atom *>(value);
-        for (unsigned long i = 0; i < count && format == 32; ++i)
-            desktop = desktop || types[i] == desktopAtom;
-        XFree(value);
-    }
-    return desktop;
+    return propertyItems(m_display, window, typeAtom, XA_ATOM, 16).contains(desktopAtom);
 }
 
 QString X11ForegroundWindow::className()
@@ -130,14 +142,7 @@ QString X11ForegroundWindow::className()
                 XFree(hint.res_class);
             return trap.failed() ? QString() : name;
         }
-        Window rootReturn = None, parent = None;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, current, &rootReturn, &parent, &children, &count))
-            break;
-        if (children)
-            XFree(children);
-        current = parent;
+        current = parentOf(m_display, current);
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -199,6 +200,16 @@ unsigned char XTestKeyInjector::existingKeycode(unsigned long keysym)
     // Only a key that gives the symbol without modifiers in the active group will do.
     XkbStateRec state{};
     XkbGetState(m_display, XkbUseCoreKbd, &state);
+    // A held Shift, or Caps Lock on a letter, would type another symbol on that key; a lent
+    // keycode carries the symbol on every level.
+    if (state.mods & ShiftMask)
+        return 0;
+    if (state.mods & LockMask) {
+        KeySym lower = NoSymbol, upper = NoSymbol;
+        XConvertCase(keysym, &lower, &upper);
+        if (lower != upper)
+            return 0;
+    }
     return XkbKeycodeToKeysym(m_display, code, state.group, 0) == keysym ? code : 0;
 }
 

@@ -123,6 +123,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(entry));
         QVERIFY(!autoRun.isAppAutoRun());
     }
+
+    void autostartEntryThatCannotBeWrittenIsNoRegistration()
+    {
+        QTemporaryDir dir;
+        // A file where the autostart folder should be.
+        QFile blocker(dir.filePath("autostart"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        IniRegistry reg(dir.filePath("registry.ini"), dir.filePath("autostart"));
+        AppAutoRunUtils autoRun(&reg, kProgram);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write autostart entry"));
+        QVERIFY(!autoRun.setAppAutoRun(true));
+        QVERIFY(!autoRun.isAppAutoRun());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppAutoRunUtils)

@@ -118,6 +118,33 @@ private slots:
         IniRegistry reg(storePath(), autostartDir());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write autostart entry"));
         QVERIFY(!reg.setValue(kRun, "Vorlix_Standard", "\"/usr/bin/Vorlix_Standard\""));
+        // The store does not claim a registration the session will not carry out.
+        QCOMPARE(reg.value(kRun, "Vorlix_Standard"), QString());
+    }
+
+    void unwritableStoreLeavesNoAutostartEntry()
+    {
+        // A file where the store's folder should be.
+        QFile blocker(m_dir->filePath("data"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        IniRegistry reg(storePath(), autostartDir());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+        QVERIFY(!reg.setValue(kRun, "Vorlix_Standard", "\"/usr/bin/Vorlix_Standard\""));
+        QVERIFY(!QFileInfo::exists(reg.autostartEntryPath("Vorlix_Standard")));
+    }
+
+    void autostartEntryThatCannotBeRemovedKeepsTheValue()
+    {
+        IniRegistry reg(storePath(), autostartDir());
+        QVERIFY(reg.setValue(kRun, "Vorlix_Standard", "\"/usr/bin/Vorlix_Standard\""));
+        // A folder in place of the entry cannot be removed as a file.
+        const QString entry = reg.autostartEntryPath("Vorlix_Standard");
+        QVERIFY(QFile::remove(entry));
+        QVERIFY(QDir().mkpath(entry));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot remove autostart entry"));
+        QVERIFY(!reg.setValue(kRun, "Vorlix_Standard", QString()));
+        QCOMPARE(reg.value(kRun, "Vorlix_Standard"), QStringLiteral("\"/usr/bin/Vorlix_Standard\""));
     }
 
     void defaultAutostartFolderFollowsXdg()

@@ -5,6 +5,11 @@
 #include <QWidget>
 #include <QtTest>
 
+namespace {
+// Sets (or, with 0, deletes) _NET_ACTIVE_WINDOW on the root window, as a window manager would.
+void setRootActiveWindow(unsigned long window);
+} // namespace
+
 // Asks the real X server (run under Xvfb, no window manager) about windows of our own.
 class TestX11ForegroundWindow : public QObject
 {
@@ -48,6 +53,36 @@ private slots:
         QTRY_VERIFY(!foreground.coversScreen());
     }
 
+    void desktopWindowIsNeverFullScreen()
+    {
+        X11ForegroundWindow foreground;
+        QWidget desktop(nullptr, Qt::FramelessWindowHint);
+        desktop.setAttribute(Qt::WA_X11NetWmWindowTypeDesktop);
+        desktop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        QVERIFY(activate(desktop));
+        QTest::qWait(100);
+        QVERIFY(!foreground.coversScreen());
+    }
+
+    void windowManagersActiveWindowComesFirst()
+    {
+        X11ForegroundWindow foreground;
+        QWidget cover(nullptr, Qt::FramelessWindowHint);
+        cover.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        cover.show();
+        QWidget small;
+        small.setGeometry(10, 10, 300, 200);
+        QVERIFY(activate(small));
+        QTRY_VERIFY(!foreground.coversScreen());
+
+        // A window manager names the active window on the root; that answer wins over the focus.
+        setRootActiveWindow(cover.winId());
+        const bool coveredWhileNamed = foreground.coversScreen();
+        setRootActiveWindow(0);
+        QVERIFY(coveredWhileNamed);
+        QVERIFY(!foreground.coversScreen());
+    }
+
     void nothingInFront()
     {
         {
@@ -62,3 +97,25 @@ private slots:
 
 QTEST_MAIN(TestX11ForegroundWindow)
 #include "tst_x11foregroundwindow.moc"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+void setRootActiveWindow(unsigned long window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    if (window) {
+        const Window value = window;
+        XChangeProperty(display, DefaultRootWindow(display), active, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(&value), 1);
+    } else {
+        XDeleteProperty(display, DefaultRootWindow(display), active);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+} // namespace

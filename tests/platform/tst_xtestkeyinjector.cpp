@@ -33,6 +33,8 @@ protected:
 
 // Every keysym of the server's keymap (defined below: Xlib's macros clash with Qt's event names).
 QVector<unsigned long> wholeKeymap();
+// Caps Lock locked, or Shift held down, by the user while text is typed.
+void setModifier(bool capsLock, bool on);
 
 } // namespace
 
@@ -147,6 +149,26 @@ private slots:
         QCOMPARE(wholeKeymap(), before);
     }
 
+    void modifiersInEffectLeaveTheTextAlone_data()
+    {
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("caps lock on") << true;
+        QTest::newRow("shift held") << false;
+    }
+
+    void modifiersInEffectLeaveTheTextAlone()
+    {
+        QFETCH(bool, capsLock);
+        focusFreshEdit();
+        setModifier(capsLock, true);
+        WinUtils utils([](int) {});
+        utils.sendText(QStringLiteral("aB c,1Äää中"));
+        QTest::qWait(200);
+        const QString typed = m_edit->text();
+        setModifier(capsLock, false);
+        QCOMPARE(typed, QStringLiteral("aB c,1Äää中"));
+    }
+
     void lineBreaksAndTabs()
     {
         QPlainTextEdit editor;
@@ -175,9 +197,23 @@ private slots:
 QTEST_MAIN(TestXTestKeyInjector)
 #include "tst_xtestkeyinjector.moc"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
+
+void setModifier(bool capsLock, bool on)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (capsLock)
+        XkbLockModifiers(display, XkbUseCoreKbd, LockMask, on ? LockMask : 0);
+    else
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), on, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
 
 QVector<unsigned long> wholeKeymap()
 {
