@@ -1,22 +1,15 @@
 #include "core/ServiceConfig.h"
 
+#include "common/ProcessInstance.h"
 #include "platform/AppPaths.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSettings>
 
 ServiceConfig *ServiceConfig::getInstance()
 {
-    static QMutex mutex;
-    static ServiceConfig *instance = nullptr;
-    if (!instance) {
-        QMutexLocker locker(&mutex);
-        if (!instance)
-            instance = new ServiceConfig(shippedPath(), userPath());
-    }
-    return instance;
+    return processInstance<ServiceConfig>([]() { return new ServiceConfig(shippedPath(), userPath()); });
 }
 
 ServiceConfig::ServiceConfig(const QString &shipped, const QString &user)

@@ -1,5 +1,6 @@
 #include "core/UserConfigUtils.h"
 
+#include "common/ProcessInstance.h"
 #include "core/UCWorker.h"
 #include "platform/AppPaths.h"
 #include "platform/DataProtection.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QSettings>
 
 namespace {
@@ -76,14 +76,8 @@ constexpr bool sameKey(const char *a, const char *b)
 
 UserConfigUtils *UserConfigUtils::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<UserConfigUtils *> instance{nullptr};
-    if (!instance.load(std::memory_order_acquire)) {
-        QMutexLocker lock(&mutex);
-        if (!instance.load(std::memory_order_relaxed))
-            instance.store(new UserConfigUtils(AppPaths::preferencesFilePath()), std::memory_order_release);
-    }
-    return instance.load(std::memory_order_acquire);
+    return processInstance<UserConfigUtils>(
+        []() { return new UserConfigUtils(AppPaths::preferencesFilePath()); });
 }
 
 UserConfigUtils::UserConfigUtils(const QString &iniPath)

@@ -1,5 +1,6 @@
 #include "device/DeviceManager.h"
 
+#include "common/ProcessInstance.h"
 #include "device/DeviceMessageDecoder.h"
 #include "device/DeviceRequests.h"
 #include "device/HidManager.h"
@@ -9,26 +10,17 @@
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
-
 DeviceManager *DeviceManager::getInstance()
 {
-    static QMutex mutex;
-    // Read outside the lock by the second caller: atomic, so it never sees a half-made object.
-    static std::atomic<DeviceManager *> instance{nullptr};
-    if (!instance) {
-        QMutexLocker lock(&mutex);
-        if (!instance) {
-            auto *created = new DeviceManager(HidManager::getInstance());
-            // Its timers must tick on the GUI thread even when another thread asked first; none is
-            // running yet, so the move is clean.
-            QCoreApplication *app = QCoreApplication::instance();
-            if (app && created->thread() != app->thread())
-                created->moveToThread(app->thread());
-            instance = created;
-        }
-    }
-    return instance.load();
+    return processInstance<DeviceManager>([]() {
+        auto *created = new DeviceManager(HidManager::getInstance());
+        // Its timers must tick on the GUI thread even when another thread asked first; none is
+        // running yet, so the move is clean.
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && created->thread() != app->thread())
+            created->moveToThread(app->thread());
+        return created;
+    });
 }
 
 DeviceManager::DeviceManager(HidManager *transport, KeyGestureTracker::Clock clock, QObject *parent)

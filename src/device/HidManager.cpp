@@ -1,5 +1,6 @@
 #include "device/HidManager.h"
 
+#include "common/ProcessInstance.h"
 #include "device/HidBackend.h"
 #include "device/HidapiBackend.h"
 #include "device/UsbChangeWorker.h"
@@ -7,31 +8,23 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <atomic>
 #include <cstring>
 
 HidManager *HidManager::getInstance()
 {
-    static QMutex mutex;
-    // Read outside the lock by the second caller: atomic, so it never sees a half-made object.
-    static std::atomic<HidManager *> instance{nullptr};
-    if (!instance) {
-        QMutexLocker lock(&mutex);
-        if (!instance) {
-            auto *created = new HidManager(std::make_shared<HidapiBackend>());
-            // Arrival and removal reports are delivered on the GUI thread whoever asked first.
-            if (QCoreApplication *app = QCoreApplication::instance()) {
-                if (created->thread() != app->thread())
-                    created->moveToThread(app->thread());
-                QObject::connect(app, &QCoreApplication::aboutToQuit, created, [created] {
-                    created->close();
-                    QMetaObject::invokeMethod(created->watchWorker(), &UsbChangeWorker::stopWatch);
-                });
-            }
-            instance = created;
+    return processInstance<HidManager>([]() {
+        auto *created = new HidManager(std::make_shared<HidapiBackend>());
+        // Arrival and removal reports are delivered on the GUI thread whoever asked first.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            if (created->thread() != app->thread())
+                created->moveToThread(app->thread());
+            QObject::connect(app, &QCoreApplication::aboutToQuit, created, [created] {
+                created->close();
+                QMetaObject::invokeMethod(created->watchWorker(), &UsbChangeWorker::stopWatch);
+            });
         }
-    }
-    return instance.load();
+        return created;
+    });
 }
 
 HidManager::HidManager(std::shared_ptr<HidBackend> backend, int watchIntervalMs, QObject *parent)

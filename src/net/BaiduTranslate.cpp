@@ -1,24 +1,16 @@
 #include "net/BaiduTranslate.h"
 
+#include "common/ProcessInstance.h"
 #include "core/ServiceConfig.h"
 
 #include <QCryptographicHash>
-#include <QMutex>
 
 #include <QRandomGenerator>
 #include <QUrl>
-#include <atomic>
 
 BaiduTranslate *BaiduTranslate::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<BaiduTranslate *> instance{nullptr};
-    if (!instance) {
-        QMutexLocker lock(&mutex);
-        if (!instance)
-            instance = new BaiduTranslate(ServiceConfig::getInstance());
-    }
-    return instance;
+    return processInstance<BaiduTranslate>([]() { return new BaiduTranslate(ServiceConfig::getInstance()); });
 }
 
 BaiduTranslate::BaiduTranslate(const ServiceConfig *config)

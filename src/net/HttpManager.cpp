@@ -1,6 +1,7 @@
 #include "net/HttpManager.h"
 
 #include "common/JsonUtils.h"
+#include "common/ProcessInstance.h"
 #include "core/FieldUnscrambler.h"
 #include "core/ServiceConfig.h"
 #include "net/BaiduTranslate.h"
@@ -8,9 +9,6 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-
-#include <atomic>
 
 namespace {
 
@@ -37,14 +35,7 @@ QByteArray body(const QJsonObject &object)
 
 HttpManager *HttpManager::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<HttpManager *> instance{nullptr};
-    if (!instance) {
-        QMutexLocker lock(&mutex);
-        if (!instance)
-            instance = new HttpManager;
-    }
-    return instance;
+    return processInstance<HttpManager>([]() { return new HttpManager; });
 }
 
 HttpManager::HttpManager()

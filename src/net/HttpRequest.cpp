@@ -1,5 +1,7 @@
 #include "net/HttpRequest.h"
 
+#include "common/ProcessInstance.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -47,14 +49,7 @@ bool staysInItsFolder(const QString &filePath)
 
 HttpRequest *HttpRequest::getInstance()
 {
-    static QMutex mutex;
-    static std::atomic<HttpRequest *> instance{nullptr};
-    if (!instance) {
-        QMutexLocker lock(&mutex);
-        if (!instance)
-            instance = new HttpRequest;
-    }
-    return instance;
+    return processInstance<HttpRequest>([]() { return new HttpRequest; });
 }
 
 HttpRequest::HttpRequest()
