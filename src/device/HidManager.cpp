@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-
 #include <cstring>
 
 HidManager *HidManager::getInstance()

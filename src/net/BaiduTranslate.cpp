@@ -4,7 +4,6 @@
 #include "core/ServiceConfig.h"
 
 #include <QCryptographicHash>
-
 #include <QRandomGenerator>
 #include <QUrl>
 
