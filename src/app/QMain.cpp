@@ -6,6 +6,7 @@
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
 #include "platform/LocalInstance.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
 #include "views/MainWindow1366.h"
 #include "views/MainWindow1600.h"
@@ -61,6 +62,7 @@ int qMain(int argc, char **argv)
 
     installLogMessageHandler();
     CrashReportFilter::install(UserConfigUtils::getInstance());
+    QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, &QCoreApplication::quit);
 
     // Missing or unreadable fonts are ignored: the system's fonts stand in.
     const QString res = AppPaths::programDir() + QStringLiteral("/res/");

@@ -104,6 +104,20 @@ private slots:
             read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection") > knocksBefore, 5000);
     }
 
+    void aTermSignalQuitsInOrder()
+    {
+        makeFolder(true);
+        QProcess *p = start();
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        p->terminate(); // SIGTERM, as at log-out
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        QVERIFY(logHas("QuitSignals: quit on signal 15"));
+        // An orderly end gives the lock back.
+        QVERIFY(!QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
+    }
+
     void aCrashedCopyLeavesNothingThatBlocksTheNext()
     {
         makeFolder(true);
