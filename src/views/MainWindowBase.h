@@ -1,11 +1,9 @@
 #pragma once
 
+#include "common/ProcessInstance.h"
 #include "widgets/ResolutionSet.h"
 
 #include <QMainWindow>
-#include <QMutex>
-
-#include <atomic>
 
 // The settings main window, shared by the four resolution sets; each set is a thin leaf
 // (MainWindow1366, ...) that only names the set and keeps its own single instance.
@@ -22,14 +20,8 @@ protected:
     // never destroyed.
     template <class Window> static Window *instanceOf(QWidget *parent)
     {
-        static QMutex mutex;
-        static std::atomic<Window *> window{nullptr};
-        if (!window.load(std::memory_order_acquire)) {
-            QMutexLocker lock(&mutex);
-            if (!window.load(std::memory_order_relaxed))
-                window.store(new Window(parent), std::memory_order_release);
-        }
-        return window.load(std::memory_order_acquire);
+        // The parent counts only for the first call, which makes the window.
+        return processInstance<Window>([parent] { return new Window(parent); });
     }
 
 private:
