@@ -172,6 +172,8 @@ IFlySpeech::IFlySpeech(RecordManager *recorder, VolumeManager *volume, std::shar
     , mRecordManager(recorder)
     , mVolumeManager(volume)
     , mMsc(std::move(msc))
+    , mEndTimer(this)
+    , mTailTimer(this)
     , mAppId(std::move(appId))
 {
     {
