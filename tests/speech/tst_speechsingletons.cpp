@@ -30,9 +30,9 @@ private slots:
         QVERIFY(worker->wait(10000));
         IFlySpeech *engine = IFlySpeech::getInstance();
         QCOMPARE(engine, fromWorker);
-        QCOMPARE(engine->thread(), qApp->thread());
-        QCOMPARE(RecordManager::getInstance()->thread(), qApp->thread());
-        QCOMPARE(VolumeManager::getInstance()->thread(), qApp->thread());
+        QCOMPARE(engine->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(RecordManager::getInstance()->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(VolumeManager::getInstance()->thread(), QCoreApplication::instance()->thread());
 
         const QStringList calls = msc.takeCalls();
         QVERIFY(!calls.isEmpty());
