@@ -87,7 +87,9 @@ private:
         connect(p, &IFlySpeech::signalVolume, p, [this](int v) { volumes << v; });
         connect(
             p, &IFlySpeech::signalReceiver, p,
-            [this] { receiverOffGuiThread &= QThread::currentThread() != QCoreApplication::instance()->thread(); },
+            [this] {
+                receiverOffGuiThread &= QThread::currentThread() != QCoreApplication::instance()->thread();
+            },
             Qt::DirectConnection);
         return e;
     }
@@ -505,6 +507,18 @@ private slots:
         msc->fail("mscLogin", 1, 10212);
         engine->setProxy(false, QString(), QString());
         QVERIFY(log->contains("MSP set no proxy fail:"));
+    }
+
+    // The SDK may still call back for a session after the engine that began it is gone.
+    void callbacksForAGoneEngineAreDropped()
+    {
+        const QString sid = startRun();
+        msc->fail("QISRSessionEnd", 0, 10000); // the session outlives the engine
+        engine.reset();
+        QVERIFY(msc->fireResult(sid, resultJson({NiHao}, false), 2));
+        QVERIFY(msc->fireError(sid, 10114, "x"));
+        QCoreApplication::processEvents();
+        QCOMPARE(events, QStringList{"begin"});
     }
 
     void skipDropsTheRun()
