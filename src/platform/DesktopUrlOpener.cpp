@@ -3,22 +3,24 @@
 #include <QDebug>
 #include <QDesktopServices>
 
-bool UrlOpener::open(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qWarning() << "UrlOpener: refused to open an address that is not http or https";
-        return false;
-    }
-    return openInBrowser(url);
-}
-
 std::unique_ptr<UrlOpener> UrlOpener::createDefault()
 {
     return std::make_unique<DesktopUrlOpener>();
 }
 
-bool DesktopUrlOpener::openInBrowser(const QUrl &url)
+bool UrlOpener::isWebAddress(const QUrl &url)
 {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool DesktopUrlOpener::openUrl(const QUrl &url)
+{
+    if (!isWebAddress(url)) {
+        // The scheme alone: the rest may carry a query with private words.
+        qWarning() << "Not opening an address that is not http or https, scheme:" << url.scheme();
+        return false;
+    }
     return QDesktopServices::openUrl(url);
 }

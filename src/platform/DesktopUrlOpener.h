@@ -2,9 +2,9 @@
 
 #include "platform/UrlOpener.h"
 
-// The desktop's own handler of web addresses (xdg-open on Linux desktops).
+// Hands web addresses to the desktop (xdg-open behind QDesktopServices).
 class DesktopUrlOpener : public UrlOpener
 {
-protected:
-    bool openInBrowser(const QUrl &url) override;
+public:
+    bool openUrl(const QUrl &url) override;
 };

@@ -6,17 +6,15 @@
 
 #include <memory>
 
-// Opens a web address in the user's default browser.
+// Opens a web address in the user's browser. Only http and https addresses are opened: many of
+// them come from server replies and stored habits, and nothing else should start a program.
 class UrlOpener : public PlatformService<UrlOpener>
 {
 public:
-    // Only http and https addresses are handed on; anything else is refused (false, logged),
-    // so an address built from outside text can never start a program or open a local file.
-    bool open(const QUrl &url);
+    // False when the address was refused or could not be handed to the desktop.
+    virtual bool openUrl(const QUrl &url) = 0;
+
+    static bool isWebAddress(const QUrl &url);
 
     static std::unique_ptr<UrlOpener> createDefault();
-
-protected:
-    // False when no browser took the address.
-    virtual bool openInBrowser(const QUrl &url) = 0;
 };

@@ -181,7 +181,7 @@ void TextTranslatePresenter::onMoreTranslateResult()
     const QString address = site + QStringLiteral("#auto/") + code + QLatin1Char('/') +
                             QString::fromLatin1(QUrl::toPercentEncoding(text));
     qDebug().noquote() << "url: " + address;
-    UrlOpener::instance().open(QUrl(address, QUrl::TolerantMode));
+    UrlOpener::instance().openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void TextTranslatePresenter::onChangeUserConfig(QString key, QVariant value)

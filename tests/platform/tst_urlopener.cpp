@@ -1,56 +1,53 @@
-#include "FakeUrlOpener.h"
-#include "platform/DesktopUrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QtTest>
-
-// Stands in for the browser: the desktop services hand http and https addresses to it.
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> received;
-public slots:
-    void openUrl(const QUrl &url) { received << url; }
-};
 
 class TestUrlOpener : public QObject
 {
     Q_OBJECT
+public slots:
+    // Stands in for the browser: the desktop hands http/https addresses here.
+    void browse(const QUrl &url) { m_browsed.append(url); }
+
 private slots:
-    void onlyWebAddressesAreOpened_data()
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler("http", this, "browse");
+        QDesktopServices::setUrlHandler("https", this, "browse");
+        QDesktopServices::setUrlHandler("file", this, "browse");
+        QDesktopServices::setUrlHandler("ftp", this, "browse");
+    }
+
+    void init() { m_browsed.clear(); }
+
+    void onlyWebAddressesReachTheDesktop_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("https") << "https://example.org/a#auto/en/x" << true;
-        QTest::newRow("http upper case scheme") << "HTTP://example.org/" << true;
-        QTest::newRow("local file") << "file:///etc/passwd" << false;
-        QTest::newRow("no scheme") << "example.org/a" << false;
-        QTest::newRow("other scheme") << "javascript:alert(1)" << false;
+        QTest::newRow("http") << "http://example.org/a?q=%E4%BD%A0" << true;
+        QTest::newRow("https, upper case scheme") << "HTTPS://example.org/" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://example.org/" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "http:///path" << false;
+        QTest::newRow("relative") << "example.org/page" << false;
         QTest::newRow("empty") << "" << false;
     }
-    void onlyWebAddressesAreOpened()
+
+    void onlyWebAddressesReachTheDesktop()
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        FakeUrlOpener opener;
-        QCOMPARE(opener.open(QUrl(address, QUrl::TolerantMode)), opened);
-        QCOMPARE(opener.opened.size(), opened ? 1 : 0);
+        const QUrl url(address);
+        QCOMPARE(UrlOpener::instance().openUrl(url), opened);
+        QCOMPARE(m_browsed, opened ? QList<QUrl>{url} : QList<QUrl>{});
     }
 
-    // The real opener goes through the desktop services, which a registered handler answers.
-    void desktopOpenerReachesTheDesktopServices()
-    {
-        BrowserStandIn browser;
-        QDesktopServices::setUrlHandler("https", &browser, "openUrl");
-        DesktopUrlOpener opener;
-        const QUrl url("https://example.org/#auto/en/a%20b");
-        QVERIFY(opener.open(url));
-        QVERIFY(!opener.open(QUrl("file:///tmp")));
-        QCOMPARE(browser.received, QList<QUrl>{url});
-        QDesktopServices::unsetUrlHandler("https");
-    }
+private:
+    QList<QUrl> m_browsed;
 };
 
-QTEST_MAIN(TestUrlOpener)
+QTEST_GUILESS_MAIN(TestUrlOpener)
 #include "tst_urlopener.moc"

@@ -4,17 +4,20 @@
 
 #include <QList>
 
-// Records each address it is asked to open instead of starting a browser.
+// Records each address it is asked to open; refuses what the real opener refuses.
 class FakeUrlOpener : public UrlOpener
 {
 public:
-    QList<QUrl> opened;
-    bool succeed = true;
-
-protected:
-    bool openInBrowser(const QUrl &url) override
+    bool openUrl(const QUrl &url) override
     {
+        if (!isWebAddress(url)) {
+            refused.append(url);
+            return false;
+        }
         opened.append(url);
-        return succeed;
+        return true;
     }
+
+    QList<QUrl> opened;
+    QList<QUrl> refused;
 };
