@@ -2,6 +2,7 @@
 
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "net/HttpManager.h"
 
@@ -200,6 +201,7 @@ void ResultWindowPresenter::setAudioEnable(bool enable)
         (mServices.device ? mServices.device : DeviceManager::getInstance())->setAudioEnable(enable);
         break;
     case BluetoothMode:
+        (mServices.ble ? mServices.ble : BLEManager::getInstance())->setAudioEnable(enable);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+class BLEManager;
 class DeviceManager;
 class HttpManager;
 class UserConfigUtils;
@@ -13,4 +14,5 @@ struct ResultWindowServices
     HttpManager *http = nullptr;
     WinUtils *winUtils = nullptr;
     DeviceManager *device = nullptr;
+    BLEManager *ble = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "LogCapture.h"
 #include "TranslationRig.h"
 #include "core/UserConfigUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
+#include "device/DeviceRequests.h"
 #include "device/HidManager.h"
 #include "net/HttpManager.h"
 #include "presenters/FocusFollowPresenter.h"
@@ -55,6 +57,12 @@ RecogLanguge language(const QString &shortName)
     RecogLanguge l;
     l.shortName = shortName;
     return l;
+}
+
+QList<QByteArray> &bleWrites()
+{
+    static QList<QByteArray> writes;
+    return writes;
 }
 
 QByteArray audioRequest(bool on)
@@ -394,21 +402,23 @@ private slots:
         QVERIFY(rig->translator.checks().isEmpty());
     }
 
+    // Mode 1 switches through the receiver, mode 2 through the Bluetooth link (which only ever
+    // sends "on"); each link records what it sent, as "receiver on", "bluetooth on".
     void audioFollowsTheDeviceMode_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("deviceMode");
         QTest::addColumn<int>("audioOnOff");
         QTest::addColumn<bool>("enable");
-        QTest::addColumn<QList<QByteArray>>("writes");
-        const QList<QByteArray> on{audioRequest(true)};
-        const QList<QByteArray> off{audioRequest(false)};
-        QTest::newRow("receiver, on") << int(Bubble) << 1 << 0 << true << on;
-        QTest::newRow("receiver, off") << int(Fixed) << 1 << 0 << false << off;
-        QTest::newRow("always on, off asked") << int(Bubble) << 1 << 1 << false << QList<QByteArray>();
-        QTest::newRow("always on, on asked") << int(Fixed) << 1 << 1 << true << on;
-        QTest::newRow("no device mode") << int(Bubble) << 0 << 0 << true << QList<QByteArray>();
-        QTest::newRow("unknown device mode") << int(Fixed) << 3 << 0 << true << QList<QByteArray>();
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("receiver, on") << int(Bubble) << 1 << 0 << true << QStringList{"receiver on"};
+        QTest::newRow("receiver, off") << int(Fixed) << 1 << 0 << false << QStringList{"receiver off"};
+        QTest::newRow("always on, off asked") << int(Bubble) << 1 << 1 << false << QStringList();
+        QTest::newRow("always on, on asked") << int(Fixed) << 1 << 1 << true << QStringList{"receiver on"};
+        QTest::newRow("bluetooth, on") << int(Fixed) << 2 << 0 << true << QStringList{"bluetooth on"};
+        QTest::newRow("bluetooth, off") << int(Bubble) << 2 << 0 << false << QStringList();
+        QTest::newRow("no device mode") << int(Bubble) << 0 << 0 << true << QStringList();
+        QTest::newRow("unknown device mode") << int(Fixed) << 3 << 0 << true << QStringList();
     }
     void audioFollowsTheDeviceMode()
     {
@@ -416,21 +426,42 @@ private slots:
         QFETCH(int, deviceMode);
         QFETCH(int, audioOnOff);
         QFETCH(bool, enable);
-        QFETCH(QList<QByteArray>, writes);
+        QFETCH(QStringList, sent);
         auto receiver = std::make_shared<FakeHidReceiver>();
         receiver->plug("/dev/hidraw1", 0x1A2B, 0x0C01);
         HidManager hid(receiver, 3600 * 1000);
         DeviceManager device(&hid);
         QVERIFY(device.open(0x1A2B, 0x0C01));
+        BleFunctions link;
+        link.initBleDevice = [] { return true; };
+        link.openBleDevice = [] { return true; };
+        link.writeBleData = [](unsigned char *data, int length) {
+            bleWrites() << QByteArray(reinterpret_cast<const char *>(data), length);
+            return true;
+        };
+        bleWrites().clear();
+        BLEManager ble(link);
+        QVERIFY(ble.devExist() && ble.open());
         rig = std::make_unique<TranslationRig>();
         QVERIFY(rig->start());
         rig->settings->setDeviceModeType(deviceMode);
         rig->settings->setAudioOnOff(audioOnOff);
-        window = std::make_unique<ResultWindow>(
-            kind, ResultWindowServices{rig->settings.get(), rig->http.get(), rig->winUtils.get(), &device});
+        window =
+            std::make_unique<ResultWindow>(kind, ResultWindowServices{rig->settings.get(), rig->http.get(),
+                                                                      rig->winUtils.get(), &device, &ble});
         LogCapture log;
         window->presenter->setAudioEnable(enable);
-        QCOMPARE(receiver->writes(), writes);
+        QStringList got;
+        for (const QByteArray &w : receiver->writes())
+            got << (w == audioRequest(true)    ? "receiver on"
+                    : w == audioRequest(false) ? "receiver off"
+                                               : "receiver ?");
+        const ST_SMALL_BASE_COM_MSG on = DeviceRequests::sendBleAudioEnable(true);
+        for (const QByteArray &w : bleWrites())
+            got << (w == QByteArray(reinterpret_cast<const char *>(&on), BLEManager::BleMessageSize)
+                        ? "bluetooth on"
+                        : "bluetooth ?");
+        QCOMPARE(got, sent);
         // Only the bubble says what it switches.
         const QString line =
             QStringLiteral("FocusFollowPresenter::setAudioEnable: %1").arg(enable ? "true" : "false");
