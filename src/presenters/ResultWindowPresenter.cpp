@@ -76,7 +76,8 @@ void ResultWindowPresenter::requestTranslation()
     if (source < 0 || source >= mLanguages.size() || to.isEmpty()) {
         qWarning() << "ResultWindowPresenter: no translation language for rows" << source << target << "of"
                    << mLanguages.size() << "recognition languages";
-        onTranslateFailure();
+        mPort->setTranslateStatus(StatusError);
+        answered();
         return;
     }
     mRequests.send(

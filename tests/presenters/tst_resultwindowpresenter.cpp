@@ -377,18 +377,21 @@ private slots:
         QTest::addColumn<int>("languages");
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("target");
-        QTest::newRow("no list from the server yet") << 0 << 0 << 4;
-        QTest::newRow("source beyond the list") << 1 << 1 << 4;
-        QTest::newRow("negative source") << 1 << -1 << 4;
-        QTest::newRow("target beyond the table") << 1 << 0 << 29;
-        QTest::newRow("negative target") << 1 << 0 << -1;
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("no list from the server yet") << 0 << 0 << 4 << false;
+        QTest::newRow("source beyond the list") << 1 << 1 << 4 << false;
+        QTest::newRow("negative source") << 1 << -1 << 4 << false;
+        QTest::newRow("target beyond the table") << 1 << 0 << 29 << false;
+        QTest::newRow("negative target, window hidden") << 1 << 0 << -1 << true;
     }
     void missingLanguageRowSendsNothing()
     {
         QFETCH(int, languages);
         QFETCH(int, source);
         QFETCH(int, target);
+        QFETCH(bool, hidden);
         QVERIFY(setUp(Fixed, target));
+        *window->hidden = hidden;
         rig->settings->setVoiceTranslateSourceLanguage(source);
         ResultWindowPresenter &p = *window->presenter;
         if (languages == 0)
