@@ -55,7 +55,8 @@ public:
     QTimer *translateTimer() const { return mTranslateTimer; }
 
 protected:
-    // Everything in which the bubble and the fixed window differ, side by side in the source.
+    // How the two presenters differ in the shared steps, side by side in the source (caret
+    // following is the bubble's own, in FocusFollowPresenter).
     struct ResultWindowKind
     {
         const char *outputLog;     // begins the log line of outputResult

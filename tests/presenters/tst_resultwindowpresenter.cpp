@@ -260,6 +260,18 @@ private slots:
         QCOMPARE(rig->takeTyped(), result);
     }
 
+    // The target stored when the request went out decides the conversion.
+    void conversionUsesTheTargetOfTheRequest()
+    {
+        QVERIFY(setUp(Bubble, 1));
+        rig->translator.setReplyDelay(200);
+        window->presenter->translate("国语");
+        QTRY_COMPARE(rig->translator.checks().size(), 1);
+        rig->settings->setVoiceTranslateTargetLanguage(0);
+        QTRY_VERIFY(window->presenter->isFinished());
+        QVERIFY(window->view->calls.contains("setTranslateTargetText(zh:國語)"));
+    }
+
     // The window hid while the translation was pending: the answer makes it type, converted as
     // it would have been shown.
     void sendingWaitsForTheAnswerThenTypes_data() { addKindRows(); }
