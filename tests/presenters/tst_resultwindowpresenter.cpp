@@ -85,8 +85,10 @@ private:
     std::unique_ptr<TranslationRig> rig;
     std::unique_ptr<ResultWindow> window;
 
-    // Settings: source row 0 of a one-language list ("zh"), target row `target`.
-    bool setUp(int kind, int target = 4, const QString &secretKey = TranslationRig::SecretKey)
+    // Settings: source row 0 of a one-language list ("zh"), target row `target`. The 200 ms wait
+    // is cut short unless a test is about it.
+    bool setUp(int kind, int target = 4, const QString &secretKey = TranslationRig::SecretKey,
+               bool realWait = false)
     {
         rig = std::make_unique<TranslationRig>();
         if (!rig->start({}, secretKey))
@@ -96,6 +98,10 @@ private:
         window = std::make_unique<ResultWindow>(
             kind, ResultWindowServices{rig->settings.get(), rig->http.get(), rig->winUtils.get(), nullptr});
         window->presenter->setLanguages({language("zh")});
+        if (window->presenter->translateTimer()->interval() != 200)
+            return false;
+        if (!realWait)
+            window->presenter->translateTimer()->setInterval(20);
         return true;
     }
 
@@ -123,16 +129,15 @@ private slots:
     void debounceSendsTheLastTextOnce()
     {
         QFETCH(int, kind);
-        QVERIFY(setUp(kind));
+        QVERIFY(setUp(kind, 4, TranslationRig::SecretKey, true));
         ResultWindowPresenter &p = *window->presenter;
-        QCOMPARE(p.translateTimer()->interval(), 200);
         p.setTranslateType(77);
-        // 100 ms apart: without the restart the first text would go out at 200 ms.
         p.translate("a");
-        QTest::qWait(100);
+        QTest::qWait(50);
         p.translate("b");
-        QTest::qWait(100);
+        QTest::qWait(50);
         p.translate("c");
+        QVERIFY(p.translateTimer()->remainingTime() > 150);
         QVERIFY(!p.isFinished());
         QTRY_VERIFY(p.isFinished());
         QCOMPARE(window->view->take(),
@@ -217,7 +222,7 @@ private slots:
         p.reset();
         QVERIFY(p.isFinished());
         QVERIFY(!p.translateTimer()->isActive());
-        QTest::qWait(300);
+        QTest::qWait(100);
         QVERIFY(rig->translator.checks().isEmpty());
     }
 
@@ -341,7 +346,7 @@ private slots:
     void supersededReplyIsIgnored()
     {
         QFETCH(int, kind);
-        QVERIFY(setUp(kind));
+        QVERIFY(setUp(kind, 4, TranslationRig::SecretKey, true));
         typeOnWaitingHide();
         ResultWindowPresenter &p = *window->presenter;
         rig->translator.setReplyDelay(100);

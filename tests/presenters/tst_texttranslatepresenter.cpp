@@ -124,11 +124,11 @@ private slots:
     void burstSendsTheLastTextOnly()
     {
         QVERIFY(setUp(0, 4));
-        shortenWaits(150);
+        shortenWaits(300);
         presenter->translate("first");
         QTest::qWait(80);
         presenter->translate("second");
-        QVERIFY(presenter->requestTimer()->remainingTime() > 100);
+        QVERIFY(presenter->requestTimer()->remainingTime() > 250);
         QTRY_COMPARE(view->count("setTranslateTargetText"), 1);
         QCOMPARE(rig->translator.checks().size(), 1);
         QCOMPARE(rig->translator.checks().first().q, QString("second"));
@@ -205,12 +205,12 @@ private slots:
     void restartTranslatesTheEditedText()
     {
         QVERIFY(setUp(0, 4));
-        shortenWaits(20, 100);
+        shortenWaits(20, 300);
         view->sourceText = "edited";
         presenter->restartTranslateTimer();
         QTest::qWait(50);
         presenter->restartTranslateTimer(); // every edit starts the wait anew
-        QVERIFY(presenter->restartTimer()->remainingTime() > 60);
+        QVERIFY(presenter->restartTimer()->remainingTime() > 250);
         QTRY_COMPARE(view->count("setTranslateTargetText"), 1);
         QCOMPARE(rig->translator.checks().size(), 1);
         QCOMPARE(rig->translator.checks().first().q, QString("edited"));
