@@ -11,14 +11,43 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include <vector>
+
 TranslationRig::TranslationRig()
 {
     KeyInjector::setInstance(&keys);
 }
 
+namespace {
+
+struct Retired
+{
+    std::unique_ptr<ServiceConfig> config;
+    std::unique_ptr<BaiduTranslate> baidu;
+    std::unique_ptr<HttpRequest> request;
+    std::unique_ptr<HttpManager> http;
+};
+
+std::vector<Retired> &retired()
+{
+    static std::vector<Retired> rigs;
+    return rigs;
+}
+
+} // namespace
+
 TranslationRig::~TranslationRig()
 {
     KeyInjector::setInstance(nullptr);
+    retired().push_back({std::move(config), std::move(baidu), std::move(request), std::move(http)});
+}
+
+void TranslationRig::releaseRetired()
+{
+    // The manager first: it points at the rest.
+    for (Retired &rig : retired())
+        rig.http.reset();
+    retired().clear();
 }
 
 bool TranslationRig::start(const QStringList &serviceIni, const QString &secretKey)

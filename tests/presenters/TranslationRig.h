@@ -25,7 +25,11 @@ public:
     static constexpr const char *SecretKey = "PresenterSecretKey02";
 
     TranslationRig();
+    // The HTTP side is kept (see releaseRetired): a request still under way when a test ends
+    // answers into it later, as it would into the process-wide services of the program.
     ~TranslationRig();
+    // Frees the HTTP side of every rig gone so far; from cleanupTestCase, with nothing running.
+    static void releaseRetired();
 
     // Starts the stand-ins and makes the services; extra "group/key=value" service.ini lines.
     // Signed with another key than the stand-in's, every request gets the service's error reply.

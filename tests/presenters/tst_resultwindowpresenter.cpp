@@ -119,6 +119,8 @@ private:
     QStringList statuses() const { return window->view->calls.filter(QStringLiteral("setTranslateStatus")); }
 
 private slots:
+    void cleanupTestCase() { TranslationRig::releaseRetired(); }
+
     void cleanup()
     {
         window.reset();

@@ -55,7 +55,11 @@ private:
 
 private slots:
     void initTestCase() { UrlOpener::setInstance(&urls); }
-    void cleanupTestCase() { UrlOpener::setInstance(nullptr); }
+    void cleanupTestCase()
+    {
+        UrlOpener::setInstance(nullptr);
+        TranslationRig::releaseRetired();
+    }
     void init() { urls.opened.clear(); }
     void cleanup()
     {
