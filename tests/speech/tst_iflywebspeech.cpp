@@ -122,8 +122,8 @@ private slots:
         LogCapture log;
         service->setScript(wordPerFrame({{"apd", {"a"}}, {"rpl", {"a", "b"}}, {"apd", {"c"}}}));
         EngineRecorder rec(engine.get());
-        feed(block(1)); // before the connection: dropped, not kept
         engine->start("zh_cn", "mandarin");
+        feed(block(1)); // before the connection: dropped, not kept
         engine->start("en_us", "x"); // ignored while running
         QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
         rec.take();
