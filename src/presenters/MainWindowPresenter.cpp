@@ -1,0 +1,212 @@
+#include "presenters/MainWindowPresenter.h"
+
+#include "core/AppAutoRunUtils.h"
+#include "core/HeaderConstants.h"
+#include "core/UserConfigUtils.h"
+#include "core/WinUtils.h"
+#include "device/DeviceManager.h"
+#include "net/HttpManager.h"
+#include "presenters/MainWindowView.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QTimer *makeTimer(QObject *owner, int intervalMs, bool singleShot)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+} // namespace
+
+MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services)
+    : view(view)
+    , mConfig(services.config ? services.config : UserConfigUtils::getInstance())
+    , mDeviceManager(services.device ? services.device : DeviceManager::getInstance())
+    , mHttpManager(services.http ? services.http : HttpManager::getInstance())
+    , mHttpRequest(services.httpRequest ? services.httpRequest : HttpRequest::getInstance())
+    , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
+    , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
+    , mDeviceTickMs(services.deviceTickMs)
+    , mHttpTickMs(services.httpTickMs)
+{
+    initDatas();
+}
+
+// The program never destroys its presenter; tests do, and nothing may tick afterwards.
+MainWindowPresenter::~MainWindowPresenter() = default;
+
+void MainWindowPresenter::initDatas()
+{
+    mBatteryStatusText = QStringLiteral("\n电量状态：正常");
+    mMouseBleMode = false;
+    mUsbNotificationStatus = false;
+    mDeviceModeType = 1;
+    mDeviceOpening = mDeviceOpened = false;
+    mQueryState = DeviceQueryState();
+    mIpAddress.clear();
+    mIpInfo = IpInfo();
+    mIpInfo.id = 8;
+    setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
+
+    updateView();
+
+    const DeviceManager *dm = mDeviceManager;
+    connect(dm, &DeviceManager::signalDongleFlashID, this, &MainWindowPresenter::onDeviceDongleFlashID);
+    connect(dm, &DeviceManager::signalRemoteFlashID, this, &MainWindowPresenter::onDeviceRemoteFlashID);
+    connect(dm, &DeviceManager::signalDongleVersion, this, &MainWindowPresenter::onDeviceDongleVersion);
+    connect(dm, &DeviceManager::signalRemoteVersion, this, &MainWindowPresenter::onDeviceRemoteVersion);
+    connect(dm, &DeviceManager::signalMouseActive, this, &MainWindowPresenter::onDeviceMouseActive);
+    connect(dm, &DeviceManager::signalModule, this, &MainWindowPresenter::onDeviceModule);
+    connect(dm, &DeviceManager::signalDpi, this, &MainWindowPresenter::onDeviceDpi);
+    connect(dm, &DeviceManager::signalChangeMouseDpiKey, this, &MainWindowPresenter::onChangeMouseDpiKey);
+    connect(dm, &DeviceManager::signalDpiLevelValue, this, &MainWindowPresenter::onDeviceDpiLevelValue);
+    connect(dm, &DeviceManager::signalCpi, this, &MainWindowPresenter::onDeviceCpi);
+    connect(dm, &DeviceManager::signalLamplight, this, &MainWindowPresenter::onDeviceLamplight);
+    connect(dm, &DeviceManager::signalLowbatReport, this, &MainWindowPresenter::onDeviceLowbatReport);
+    connect(dm, &DeviceManager::signalLowbat, this, &MainWindowPresenter::onDeviceLowbat);
+    connect(dm, &DeviceManager::signalMinLowbat, this, &MainWindowPresenter::onDeviceMinLowbat);
+    connect(dm, &DeviceManager::signalDevicePowerPlugIn, this, &MainWindowPresenter::onDevicePowerPlusIn);
+    connect(dm, &DeviceManager::signalShake, this, &MainWindowPresenter::onDeviceShake);
+    connect(dm, &DeviceManager::signalSoundEffect, this, &MainWindowPresenter::onDeviceSoundEffect);
+    connect(dm, &DeviceManager::signalKeyHidMode, this, &MainWindowPresenter::onDeviceKeyHidMode);
+    connect(dm, &DeviceManager::signalMouseShutdown, this, &MainWindowPresenter::onMouseShutdown);
+    connect(dm, &DeviceManager::signalBatteryValue, this, &MainWindowPresenter::onDeviceBatteryValue);
+    connect(dm, &DeviceManager::signalAudioVolume, this, &MainWindowPresenter::onDeviceAudioVolume);
+    connect(dm, &DeviceManager::signalUSBChange, this, &MainWindowPresenter::onUSBChange);
+    connect(dm, &DeviceManager::signalVolumeAdjust, this, &MainWindowPresenter::onDeviceVolumeAdjust);
+
+    mTimerBleOnline = makeTimer(this, BleOnlineMs, true);
+    connect(mTimerBleOnline, &QTimer::timeout, this, &MainWindowPresenter::onCheckBleMouseIsOnline);
+
+    mHidDevices = mDeviceManager->getDeviceList();
+    qDebug() << "mHidDevices.size():" << mHidDevices.size();
+
+    QPointer<MainWindowPresenter> self(this);
+    mHttpTimeoutFunc = [self](QString url) {
+        if (self)
+            self->onHttpTimeout(url);
+    };
+    mHttpErrorFunc = [self](QString url, QNetworkReply::NetworkError error) {
+        if (self)
+            self->onHttpError(url, error);
+    };
+    mHttpManager->setTimeouts(HttpManager::DefaultTimeoutMs, HttpManager::IpAddressTimeoutMs);
+
+    // Started by the first device catalogue, never stopped.
+    mTimerDeviceController = makeTimer(this, mDeviceTickMs, false);
+    connect(mTimerDeviceController, &QTimer::timeout, this, &MainWindowPresenter::onTimerDeviceController);
+
+    mChain = ChainState();
+    mVersionStepEntered = false;
+    mTimerHttpController = makeTimer(this, mHttpTickMs, false);
+    connect(mTimerHttpController, &QTimer::timeout, this, &MainWindowPresenter::onTimerHttpController);
+    mTimerHttpController->start();
+
+    mTimerCheckVersion = makeTimer(this, CheckVersionMs, false);
+    connect(mTimerCheckVersion, &QTimer::timeout, this, &MainWindowPresenter::onCheckVersion);
+
+    connect(mAutoRun, &AppAutoRunUtils::signalChangeAutoRun, this,
+            [this](bool) { view->setAutoRun(mAutoRun->isAppAutoRun()); });
+
+    if (mConfig->getCheckUpdate() != 0)
+        mTimerCheckVersion->start();
+
+    // Only whether they run matters: no popup of the same kind comes back within them.
+    mTimerLowbatQuiet = makeTimer(this, LowbatQuietMs, true);
+    mTimerMinLowbatQuiet = makeTimer(this, MinLowbatQuietMs, true);
+
+    // Charging shows as a tray status; nothing starts this animation.
+    mTimerChargeAnimation = makeTimer(this, 100, false);
+    connect(mTimerChargeAnimation, &QTimer::timeout, this, &MainWindowPresenter::onChrgeUpSysTrayAnimation);
+
+    mBatteryValue = 0;
+    mTimerTestView = makeTimer(this, 5000, false);
+    connect(mTimerTestView, &QTimer::timeout, this, &MainWindowPresenter::onTestView);
+
+    mStatusBlinkOn = false;
+    mTimerStatusBlink = makeTimer(this, StatusBlinkMs, false);
+    connect(mTimerStatusBlink, &QTimer::timeout, this, &MainWindowPresenter::onTimerStatusBlink);
+
+    connect(this, &MainWindowPresenter::signalUsbNotificationStatus, this,
+            &MainWindowPresenter::onShowUsbNotificationStatusView);
+    connect(mWinUtils, &WinUtils::signalKillSoftIntercept, this, &MainWindowPresenter::onKillSoftIntercept);
+    connect(this, &MainWindowPresenter::signalShowUserGuidanceView, this,
+            &MainWindowPresenter::onShowUserGuidanceView);
+}
+
+// Pushes the stored settings into the window before any connection exists.
+void MainWindowPresenter::updateView()
+{
+    applyStoredProxySetting();
+}
+
+int MainWindowPresenter::getKeyType() const
+{
+    return mConfig->getKeyType();
+}
+
+QString MainWindowPresenter::getHomeImage() const
+{
+    return mConfig->getSaveHomeImage();
+}
+
+bool MainWindowPresenter::isAppAutoRun()
+{
+    return AppAutoRunUtils::getInstance()->isAppAutoRun();
+}
+
+void MainWindowPresenter::setClickMode(bool on)
+{
+    mConfig->setIsClickMode(on ? 1 : 0);
+}
+
+void MainWindowPresenter::setAutoSendMode(bool on)
+{
+    mConfig->setIsAutoSendMode(on ? 1 : 0);
+}
+
+void MainWindowPresenter::setEnterSend(bool on)
+{
+    mConfig->setIsEnterSend(on ? 1 : 0);
+}
+
+void MainWindowPresenter::setDelAllSign(bool on)
+{
+    mConfig->setIsDelAllSign(on ? 1 : 0);
+}
+
+void MainWindowPresenter::checkDeviceController()
+{
+    if (!mDeviceOpened)
+        qDebug() << "mTimerDeviceController->start();";
+}
+
+int MainWindowPresenter::getKeyCode(const QString &name)
+{
+    for (const KeyNameEntry &row : KEY_NAME_LIST) {
+        if (row.name == name)
+            return row.qtKey;
+    }
+    return 0;
+}
+
+int MainWindowPresenter::getVirtualKey(int qtKey)
+{
+    for (const KeyNameEntry &row : KEY_NAME_LIST) {
+        if (row.qtKey == qtKey)
+            return row.virtualKey;
+    }
+    return 0;
+}
+
+void MainWindowPresenter::stopTimer(QTimer *timer)
+{
+    if (timer->isActive())
+        timer->stop();
+}
