@@ -1,6 +1,7 @@
 #include "presenters/MainWindowPresenter.h"
 
 #include "core/AppAutoRunUtils.h"
+#include "core/DBManager.h"
 #include "core/HeaderConstants.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
@@ -32,6 +33,8 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mHttpRequest(services.httpRequest ? services.httpRequest : HttpRequest::getInstance())
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
+    , mDb(services.db ? services.db : DBManager::getInstance())
+    , mChooser(services.chooser)
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
 {
@@ -132,6 +135,10 @@ void MainWindowPresenter::initDatas()
     mStatusBlinkOn = false;
     mTimerStatusBlink = makeTimer(this, StatusBlinkMs, false);
     connect(mTimerStatusBlink, &QTimer::timeout, this, &MainWindowPresenter::onTimerStatusBlink);
+
+    // Clears the add or edit page's warning line a second after the last warning.
+    mTimerCommandWarning = makeTimer(this, CommandWarningMs, true);
+    connect(mTimerCommandWarning, &QTimer::timeout, this, [this] { view->clearCommandWarning(); });
 
     connect(this, &MainWindowPresenter::signalUsbNotificationStatus, this,
             &MainWindowPresenter::onShowUsbNotificationStatusView);

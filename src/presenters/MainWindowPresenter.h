@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CommandWord.h"
 #include "common/DeviceRecords.h"
 #include "common/IpInfo.h"
 #include "common/RecogLanguge.h"
@@ -13,11 +14,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
 
 class AppAutoRunUtils;
+class DBManager;
+class FileChooser;
 class DeviceManager;
 class HttpManager;
 class MainWindowView;
@@ -35,6 +39,9 @@ struct MainWindowServices
     HttpRequest *httpRequest = nullptr;
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
+    DBManager *db = nullptr;
+    // The window's file and folder dialogs; none: choosing a command's target does nothing.
+    FileChooser *chooser = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
@@ -58,6 +65,8 @@ public:
     static constexpr int MinLowbatQuietMs = 600000;
     static constexpr int StatusBlinkMs = 500;
     static constexpr int BleOnlineMs = 30000;
+    static constexpr int CommandWarningMs = 1000;
+    static constexpr int MaxHotWords = 100;
     // The open delay from the server is held to this range, so no value can hang the sequencer.
     static constexpr int MaxDelayOpenMs = 60000;
 
@@ -95,6 +104,23 @@ public:
 
     void checkNewestAppVersion();
 
+    // Command words and shortcuts.
+    QList<CommandWord> getCommandWords() const { return mCommandWords; }
+    void setCurrentCommand(int index);
+    void setShortcutKeys(QList<int> keys) { mShortcutKeys = keys; }
+    static QString buildShortcut(const QList<int> &keys);
+    static QString getShortcutText(const QString &stored);
+    int onAddCommandButtonSumbit();
+    int onEditCommandButtonSumbit();
+    void selectFile();
+    void selectFolder();
+    const QTimer *timerCommandWarning() const { return mTimerCommandWarning; }
+
+    // Hot words.
+    int saveHotWords(QString text);
+    void updateHotWords(int index, QString word);
+    QStringList getHotWords() const { return mHotWords; }
+
     // For the tests and the diagnostics: the state the Parts above name.
     const DeviceQueryState &queryState() const { return mQueryState; }
     QList<int> statusList() const { return mStatusList; }
@@ -115,6 +141,7 @@ signals:
     void signalAppVersion(VersionInfo vi);
     void signalLocalIpId(int id);
     void signalGetDeviceInfo(DeviceInfo info);
+    void signalLoadUserCommandWord(QList<CommandWord> word);
     void signalDirectUIsToInput(QList<DirectUI> directUIs);
     void signalStartHeartbeat();
     void signalStartDeviceDelayOpen();
@@ -188,6 +215,11 @@ public slots:
     void onHttpError(QString url, QNetworkReply::NetworkError error);
     void onCheckVersion();
     void recvUpdataSignalNoUpdata();
+
+    // Command words and hot words.
+    void loadUserCommand();
+    void onButtonDeleteCommand();
+    void onButtonDeleteHotWord();
 
     // Network proxy.
     void setNetworkProxy(int type, QString address, QString port, QString realm, QString userName,
@@ -274,6 +306,14 @@ private:
     void applyStoredProxySetting();
     void loadHotWords();
 
+    // Command words and hot words.
+    int submitCommand(bool editPage);
+    void showCommandWarning(bool editPage, const QString &text);
+    void choosePath(const QString &path);
+    void storeHotWords();
+    // The stored text as a list: empty text, no words; empty lines are no words.
+    static QStringList readHotWords(const QString &stored);
+
     MainWindowView *view;
     UserConfigUtils *mConfig;
     DeviceManager *mDeviceManager;
@@ -281,6 +321,8 @@ private:
     HttpRequest *mHttpRequest;
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
+    DBManager *mDb;
+    FileChooser *mChooser;
     int mDeviceTickMs;
     int mHttpTickMs;
 
@@ -343,4 +385,9 @@ private:
     IpInfo mIpInfo;
     Device mDevice;
     QStringList mHotWords;
+
+    QList<CommandWord> mCommandWords;
+    CommandWord mCurrentCommand;
+    QList<int> mShortcutKeys;
+    QTimer *mTimerCommandWarning = nullptr;
 };
