@@ -1,5 +1,6 @@
 #include "FakeHidReceiver.h"
 #include "FakeMainWindowView.h"
+#include "FakeMouse.h"
 #include "HttpStandIn.h"
 #include "core/AppAutoRunUtils.h"
 #include "core/ServiceConfig.h"
@@ -18,6 +19,22 @@ namespace {
 
 constexpr int Hour = 3600 * 1000;
 
+// JSON written with single quotes, for readability.
+QByteArray j(const char *text)
+{
+    return QByteArray(text).replace('\'', '"');
+}
+
+// The receivers of the tests and a catalogue that lists them.
+constexpr int VidA = 0x1A2B;
+constexpr int PidA = 0x0C01;
+constexpr int VidB = 0x1A2B;
+constexpr int PidB = 0x0C02;
+const char *const Catalogue =
+    "{'code':1,'data':[{'vid':'1a2b','pid':'0C01','customerCode':'0AB103','customerName':'Mouse A',"
+    "'enable':1,'isIFlySpeech':1},{'vid':'1A2B','pid':'c02','customerCode':'0AB103',"
+    "'customerName':'Mouse B','enable':1}]}";
+
 // The presenter on real services: a settings file of its own, a receiver behind the HID
 // backend, the HTTP client against a stand-in server. Timers tick only when a test says so.
 struct Rig
@@ -25,6 +42,7 @@ struct Rig
     QTemporaryDir dir;
     HttpStandIn server;
     std::shared_ptr<FakeHidReceiver> receiver = std::make_shared<FakeHidReceiver>();
+    FakeMouse mouse;
     std::unique_ptr<UserConfigUtils> config;
     std::unique_ptr<HidManager> hid;
     std::unique_ptr<DeviceManager> device;
@@ -57,6 +75,76 @@ struct Rig
         device = std::make_unique<DeviceManager>(hid.get());
         winUtils = std::make_unique<WinUtils>([](int) {});
         autoRun = std::make_unique<AppAutoRunUtils>(nullptr, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
+        receiver->setResponder([this](const QByteArray &message) { return mouse.respond(message); });
+        serve("/Vorlix/systemConfig/queryAll",
+              "{'code':1,'data':[{'name':'delay_open_time','active':true,'params':'0'}]}");
+        serve("/Vorlix/deviceInfo/query", Catalogue);
+        serve("/Vorlix/iFlyLanguage/findByActive", "{'code':1,'data':[{'name':'普通话','shortName':'zh'}]}");
+        server.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("203.0.113.9\n"));
+        serve("/ws/location/v1/ip",
+              "{'status':0,'result':{'ip':'203.0.113.9','ad_info':{'nation':'N','province':'P','city':'C',"
+              "'district':'D','adcode':110105}}}");
+        serve("/Vorlix/ipinfo/upload", "{'code':1,'data':{'id':5}}");
+        serve("/Vorlix/version/appVersion", "{'code':1,'data':{'version':'1.0.0.6','description':'a#b'}}");
+        serve("/Vorlix/device/register", "{'code':1,'data':{'id':42}}");
+    }
+
+    void serve(const QByteArray &path, const char *json)
+    {
+        server.setReply(path, ScriptedReply::json(j(json)));
+    }
+
+    // Ticks the server chain by hand until the condition holds.
+    bool chainUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            presenter->onTimerHttpController();
+            QTest::qWait(5);
+        }
+        return true;
+    }
+    bool fetchCatalogue()
+    {
+        return chainUntil([this] { return !presenter->deviceInfos().isEmpty(); });
+    }
+
+    // Lets every reply the mouse owes reach the presenter, including those to requests that the
+    // presenter's own reactions send.
+    void settle()
+    {
+        int before;
+        do {
+            before = mouse.requests().size();
+            QVERIFY(receiver->waitForReader());
+            QCoreApplication::processEvents();
+        } while (mouse.requests().size() != before);
+    }
+
+    // One sequencer tick: the requests it and the reactions to its replies sent.
+    QStringList tick()
+    {
+        mouse.clearRequests();
+        presenter->onTimerDeviceController();
+        settle();
+        return mouse.requests();
+    }
+
+    void deliver(const QByteArray &notice)
+    {
+        receiver->deliver(notice);
+        settle();
+    }
+
+    // Ticks until the device is ready; the requests of every tick.
+    QList<QStringList> tickUntilReady(int maxTicks = 30)
+    {
+        QList<QStringList> ticks;
+        while (!presenter->isDeviceReady() && ticks.size() < maxTicks)
+            ticks << tick();
+        return ticks;
     }
 
     MainWindowPresenter &make(int httpTickMs = Hour)
@@ -105,6 +193,270 @@ private slots:
         p.checkDeviceController();
         QVERIFY(!p.timerDeviceController()->isActive());
         QCOMPARE(p.delayOpenTime(), 2000);
+    }
+
+    // A receiver from the catalogue is opened and walked through the query phase, one question per
+    // tick, until every wanted setting is in place.
+    void queryPhaseAsksOneThingPerTickUntilReady()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidraw1", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QVERIFY(p.timerDeviceController()->isActive());
+        QCOMPARE(rig.tick(), QStringList());
+        QVERIFY(p.isDeviceOpened());
+        QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidraw1"});
+        QCOMPARE(rig.config->getDeviceModeType(), 1);
+
+        const QList<QStringList> expected = {
+            {"getActive"},
+            {"getDongleVersion"},
+            {"getRemoteVersion"},
+            // The module report matches the catalogue; the match switches the reports on.
+            {"getModule", "getDongleFlashID", "setLowbatReport(1)", "sendAudioEnable(0)",
+             "getDevicePowerPlugIn"},
+            {"getRemoteFlashID"},
+            {"getAudioVolume"},
+            {"getDpi"},
+            {"setDpi(0)"}, // the stored level 3 is no level: the mouse goes to 0
+            {"getShake"},
+            {"getLamplight"},
+            {"getSoundEffect"},
+            {"getMouseKeyHidType"},
+            {},
+        };
+        QCOMPARE(rig.tickUntilReady(), expected);
+        QVERIFY(p.isDeviceReady());
+        QCOMPARE(rig.tick(), QStringList());
+        QCOMPARE(rig.mouse.dpi(), 0);
+
+        QCOMPARE(rig.view.argsOf("toShowMessageView"), QList<QVariantList>{{"设备已接入"}});
+        QCOMPARE(rig.view.last("setDeviceName"), QVariantList{"Mouse A"});
+        QCOMPARE(rig.view.last("setTrayStatus").value(0).toInt(), 0);
+        QCOMPARE(rig.config->getSaveDongleID(), QString("1122334455667788"));
+        QCOMPARE(rig.config->getSaveRemoteID(), QString("A1A2A3A4A5A6A7A8B1B2B3B4B5B6B7B8"));
+        QCOMPARE(rig.config->getSaveCustomerCode(), QString("0AB103"));
+        QCOMPARE(rig.config->getSaveCustomerName(), QString("Mouse A"));
+        QCOMPARE(rig.config->getSavePid(), PidA);
+        QCOMPARE(rig.config->getSaveVid(), VidA);
+        QCOMPARE(rig.config->getIsIFlySpeech(), 1);
+        QCOMPARE(p.device().customerCode, QString("0AB103"));
+    }
+
+    void openPhase_data()
+    {
+        QTest::addColumn<QByteArray>("catalogue");
+        QTest::addColumn<int>("vid");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("disabled entry before the match")
+            << j("{'code':1,'data':[{'vid':'1A2B','pid':'0C09','enable':0},{'vid':'1A2B','pid':'0C01',"
+                 "'enable':1}]}")
+            << VidA << false;
+        QTest::newRow("disabled entry after the match")
+            << j("{'code':1,'data':[{'vid':'1A2B','pid':'0C01','enable':1},{'vid':'1A2B','pid':'0C09',"
+                 "'enable':0}]}")
+            << VidA << true;
+        QTest::newRow("leading zeros and lower case")
+            << j("{'code':1,'data':[{'vid':'00001a2b','pid':'c01','enable':1}]}") << VidA << true;
+        QTest::newRow("id that is no number counts as 0")
+            << j("{'code':1,'data':[{'vid':'zz','pid':'0C01','enable':1}]}") << 0 << true;
+        QTest::newRow("no match") << j("{'code':1,'data':[{'vid':'1A2C','pid':'0C01','enable':1}]}") << VidA
+                                  << false;
+    }
+    void openPhase()
+    {
+        QFETCH(QByteArray, catalogue);
+        QFETCH(int, vid);
+        QFETCH(bool, opened);
+        Rig rig;
+        rig.server.setReply("/Vorlix/deviceInfo/query", ScriptedReply::json(catalogue));
+        rig.receiver->plug("/dev/hidraw1", vid, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        QCOMPARE(p.isDeviceOpened(), opened);
+        rig.tick();
+        // A pass without an open shows that no data device was found.
+        QCOMPARE(p.statusList().contains(MainWindowView::HID_ERROR), !opened);
+        QCOMPARE(rig.receiver->openedPaths().size(), opened ? 1 : 0);
+    }
+
+    void emptyCatalogueOpensNothingAndShowsNothing()
+    {
+        Rig rig;
+        rig.serve("/Vorlix/deviceInfo/query", "{'code':1,'data':[]}");
+        rig.receiver->plug("/dev/hidraw1", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.chainUntil([&] { return p.timerDeviceController()->isActive(); }));
+        rig.tick();
+        rig.tick();
+        QVERIFY(!p.isDeviceOpened());
+        QVERIFY(p.statusList().isEmpty());
+        QVERIFY(rig.view.argsOf("setTrayStatus").isEmpty());
+    }
+
+    void openWaitsTheDelayFromTheServer()
+    {
+        Rig rig;
+        rig.serve("/Vorlix/systemConfig/queryAll",
+                  "{'code':1,'data':[{'name':'delay_open_time','active':true,'params':'150'}]}");
+        rig.receiver->plug("/dev/hidraw1", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(p.delayOpenTime(), 150);
+        QCOMPARE(rig.config->getDelayOpenDeviceTime(), 150);
+        QElapsedTimer clock;
+        clock.start();
+        rig.tick();
+        QVERIFY(!p.isDeviceOpened());
+        QVERIFY(rig.receiver->openedPaths().isEmpty());
+        while (!p.isDeviceOpened()) {
+            QTest::qWait(20);
+            rig.tick();
+        }
+        QVERIFY(clock.elapsed() >= 150);
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
+    }
+
+    // The delay from the server is held to 0..60000 ms, so no value can hang the sequencer.
+    void openDelayIsClamped_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("negative") << QByteArray("-40") << 0;
+        QTest::newRow("huge") << QByteArray("99999999") << 60000;
+        QTest::newRow("no number") << QByteArray("soon") << 0;
+    }
+    void openDelayIsClamped()
+    {
+        QFETCH(QByteArray, params);
+        QFETCH(int, delay);
+        Rig rig;
+        rig.server.setReply(
+            "/Vorlix/systemConfig/queryAll",
+            ScriptedReply::json("{\"code\":1,\"data\":[{\"name\":\"delay_open_time\",\"params\":\"" + params +
+                                "\"}]}"));
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(p.delayOpenTime(), delay);
+    }
+
+    void inactiveMouseIsNotAskedFurther()
+    {
+        Rig rig;
+        rig.mouse.setActive(false);
+        rig.receiver->plug("/dev/hidraw1", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
+        QVERIFY(p.queryState().activeReceived);
+        QCOMPARE(rig.tick(), QStringList());
+        QCOMPARE(rig.tick(), QStringList());
+        QVERIFY(!p.isDeviceReady());
+        rig.mouse.setActive(true);
+        rig.deliver(FakeMouse::activeNotice(true));
+        QCOMPARE(rig.tick(), QStringList{"getDongleVersion"});
+    }
+
+    // A request that is never answered goes out again on every tick.
+    void unansweredRequestIsSentEveryTick()
+    {
+        Rig rig;
+        rig.mouse.setSilent({"getDongleVersion"});
+        rig.receiver->plug("/dev/hidraw1", VidA, PidA);
+        rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tick();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rig.tick(), QStringList{"getDongleVersion"});
+    }
+
+    void removalAndReinsertion()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+
+        // Pulled out: the reader loses the device, the next tick announces it once.
+        rig.receiver->unplug("/dev/hidrawA");
+        QTRY_VERIFY(!rig.device->isOpen());
+        rig.tick();
+        rig.tick();
+        QCOMPARE(rig.view.argsOf("toShowMessageView"), (QList<QVariantList>{{"设备已接入"}, {"设备已断开"}}));
+        QCOMPARE(p.statusList(), QList<int>{1});
+
+        // A receiver that is not the current product changes nothing.
+        p.onUSBChange(VidB, PidB, false);
+        QVERIFY(p.isDeviceOpened());
+        p.onUSBChange(VidA, PidA, false);
+        QVERIFY(!p.isDeviceOpened());
+        QVERIFY(!p.isDeviceReady());
+        QCOMPARE(p.getDeviceModeType(), 0);
+        QCOMPARE(p.statusList(), QList<int>{1});
+        QVERIFY(!p.timerHttpController()->isActive());
+
+        // The same receiver again: the server chain and the query phase start afresh.
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(p.timerHttpController()->isActive());
+        QCOMPARE(rig.tick(), QStringList());
+        QVERIFY(p.isDeviceOpened());
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QCOMPARE(rig.view.count("toShowMessageView"), 3);
+
+        // Another receiver of the catalogue.
+        rig.receiver->unplug("/dev/hidrawA");
+        QTRY_VERIFY(!rig.device->isOpen());
+        p.onUSBChange(VidA, PidA, false);
+        rig.receiver->plug("/dev/hidrawB", VidB, PidB);
+        p.onUSBChange(VidB, PidB, true);
+        rig.tick();
+        QCOMPARE(rig.receiver->openedPaths().last(), QByteArray("/dev/hidrawB"));
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
+    }
+
+    // A failed product match leaves nothing of that receiver behind: the next one is asked
+    // everything afresh and becomes ready with its own data.
+    void failedMatchThenGoodOne()
+    {
+        Rig rig;
+        rig.serve(
+            "/Vorlix/deviceInfo/query",
+            "{'code':1,'data':[{'vid':'1A2B','pid':'0C01','customerCode':'FFFFFF','customerName':'Other',"
+            "'enable':1},{'vid':'1A2B','pid':'0C02','customerCode':'0AB103','customerName':'Mouse B',"
+            "'enable':1}]}");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        rig.receiver->plug("/dev/hidrawB", VidB, PidB);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidrawA"});
+        for (int i = 0; i < 4 && p.isDeviceOpened(); ++i)
+            rig.tick();
+        QVERIFY(!p.isDeviceOpened());
+        QVERIFY(!rig.device->isOpen());
+        QCOMPARE(p.queryState().hidIndex, 1);
+        QVERIFY(!p.queryState().activeReceived);
+        QVERIFY(!p.queryState().dongleVersionReceived);
+
+        rig.tick();
+        QCOMPARE(rig.receiver->openedPaths().last(), QByteArray("/dev/hidrawB"));
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
+        QCOMPARE(rig.tick(), QStringList{"getDongleVersion"});
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
     }
 
     void keyLookups()
