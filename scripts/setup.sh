@@ -7,6 +7,7 @@ packages=(
     qtmultimedia5-dev libqt5multimedia5-plugins
     libhidapi-dev libx11-dev libxtst-dev libxi-dev libicu-dev libssl-dev
     xvfb xauth fonts-dejavu-core fonts-wqy-microhei
+    libsbc-dev sbc-tools
 )
 missing=()
 for p in "${packages[@]}"; do
