@@ -6,6 +6,7 @@
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
 #include "device/DeviceManager.h"
+#include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
 
@@ -34,6 +35,7 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
     , mDb(services.db ? services.db : DBManager::getInstance())
+    , mHooks(services.hooks ? services.hooks : HookManager::getInstance())
     , mChooser(services.chooser)
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
@@ -58,6 +60,7 @@ void MainWindowPresenter::initDatas()
     setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
 
     updateView();
+    connect(mConfig, &UserConfigUtils::signalUpdate, this, &MainWindowPresenter::onChangeUserConfig);
 
     const DeviceManager *dm = mDeviceManager;
     connect(dm, &DeviceManager::signalDongleFlashID, this, &MainWindowPresenter::onDeviceDongleFlashID);
@@ -150,6 +153,7 @@ void MainWindowPresenter::initDatas()
 // Pushes the stored settings into the window before any connection exists.
 void MainWindowPresenter::updateView()
 {
+    showSettingsPages();
     applyStoredProxySetting();
 }
 

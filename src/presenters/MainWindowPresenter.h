@@ -22,6 +22,7 @@
 class AppAutoRunUtils;
 class DBManager;
 class FileChooser;
+class HookManager;
 class DeviceManager;
 class HttpManager;
 class MainWindowView;
@@ -40,6 +41,7 @@ struct MainWindowServices
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
     DBManager *db = nullptr;
+    HookManager *hooks = nullptr;
     // The window's file and folder dialogs; none: choosing a command's target does nothing.
     FileChooser *chooser = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
@@ -66,6 +68,7 @@ public:
     static constexpr int StatusBlinkMs = 500;
     static constexpr int BleOnlineMs = 30000;
     static constexpr int CommandWarningMs = 1000;
+    static constexpr int AutoRunResyncMs = 500;
     static constexpr int MaxHotWords = 100;
     // The open delay from the server is held to this range, so no value can hang the sequencer.
     static constexpr int MaxDelayOpenMs = 60000;
@@ -216,6 +219,17 @@ public slots:
     void onCheckVersion();
     void recvUpdataSignalNoUpdata();
 
+    // Settings pages and languages.
+    void onChangeUserConfig(QString key, QVariant value);
+    void onComboChangeDictationLanguage(int index);
+    void onComboChangeTranslateTarLanguage(int index);
+    void onComboChangeTextTranslateSrcLanguage(int index);
+    void onComboChangeTextTranslateLanguage(int index);
+    void onCheckTextTranslateMode(bool enable);
+    void onCheckUpdateHintOnOff(bool enable);
+    void onCheckAutoRunOnOff(bool enable);
+    void onCheckCalendarPhrasesOnOff(bool enable);
+
     // Command words and hot words.
     void loadUserCommand();
     void onButtonDeleteCommand();
@@ -306,6 +320,13 @@ private:
     void applyStoredProxySetting();
     void loadHotWords();
 
+    // Settings pages.
+    void showSettingsPages();
+    // The key layout cannot do click mode or the translation key: false when the stored value
+    // was taken back (its own broadcast then shows it).
+    bool enforceClickMode();
+    bool enforceTranKey();
+
     // Command words and hot words.
     int submitCommand(bool editPage);
     void showCommandWarning(bool editPage, const QString &text);
@@ -322,6 +343,7 @@ private:
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
     DBManager *mDb;
+    HookManager *mHooks;
     FileChooser *mChooser;
     int mDeviceTickMs;
     int mHttpTickMs;

@@ -2,6 +2,7 @@
 
 #include "FakeFileChooser.h"
 #include "FakeHidReceiver.h"
+#include "FakeInputHookBackend.h"
 #include "FakeMainWindowView.h"
 #include "HttpStandIn.h"
 #include "core/AppAutoRunUtils.h"
@@ -11,6 +12,7 @@
 #include "core/WinUtils.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
+#include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
 
@@ -39,6 +41,8 @@ struct MainWindowRig
     std::unique_ptr<WinUtils> winUtils;
     std::unique_ptr<AppAutoRunUtils> autoRun;
     std::unique_ptr<DBManager> db;
+    FakeInputHookBackend hookBackend;
+    std::unique_ptr<HookManager> hooks;
     FakeFileChooser chooser;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
@@ -65,6 +69,7 @@ struct MainWindowRig
         autoRun = std::make_unique<AppAutoRunUtils>(registry, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
         db = std::make_unique<DBManager>(dir.filePath("db"), dir.filePath("program"),
                                          QStringLiteral("rig-%1").arg(quintptr(this)));
+        hooks = std::make_unique<HookManager>(&hookBackend);
     }
 
     MainWindowPresenter &make()
@@ -78,6 +83,7 @@ struct MainWindowRig
         s.autoRun = autoRun.get();
         s.db = db.get();
         s.chooser = &chooser;
+        s.hooks = hooks.get();
         s.deviceTickMs = Hour;
         s.httpTickMs = Hour;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
