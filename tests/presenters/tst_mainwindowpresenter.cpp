@@ -459,6 +459,204 @@ private slots:
         QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
     }
 
+    // The first report of a setting after a connection fixes the wanted value and is shown; later
+    // reports only record what the mouse has.
+    void settingReports_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("low-battery report")
+            << "onDeviceLowbatReport" << 1 << 0
+            << QStringList{"setLowbatReport(true)", "setLowbatReportStatus(true)"};
+        QTest::newRow("shake") << "onDeviceShake" << 0 << 1
+                               << QStringList{"setShake(false)", "setShakeStatus(false)"};
+        QTest::newRow("lamplight 2 counts as on")
+            << "onDeviceLamplight" << 2 << 0 << QStringList{"setLamplight(true)", "setLamplightStatus(true)"};
+        QTest::newRow("sound effect") << "onDeviceSoundEffect" << 1 << 0
+                                      << QStringList{"setSoundEffect(true)", "setSoundEffectStatus(true)"};
+        QTest::newRow("key report mode") << "onDeviceKeyHidMode" << 1 << 0 << QStringList{"setKeyHidMode(1)"};
+    }
+    void settingReports()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, first);
+        QFETCH(int, later);
+        QFETCH(QStringList, shown);
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        const QByteArray name = slot.toLatin1();
+        auto report = [&](int value) {
+            const bool isInt = slot == "onDeviceLamplight" || slot == "onDeviceKeyHidMode";
+            QVERIFY(isInt ? QMetaObject::invokeMethod(&p, name.constData(), Q_ARG(int, value))
+                          : QMetaObject::invokeMethod(&p, name.constData(), Q_ARG(bool, value != 0)));
+        };
+        report(first);
+        QCOMPARE(rig.view.trace(), shown);
+        const DeviceQueryState wantedAfterFirst = p.queryState();
+        report(later);
+        QCOMPARE(rig.view.trace(), shown);
+        const DeviceQueryState &q = p.queryState();
+        QCOMPARE(q.wantedLowbatReport, wantedAfterFirst.wantedLowbatReport);
+        QCOMPARE(q.wantedShake, wantedAfterFirst.wantedShake);
+        QCOMPARE(q.wantedLamplight, wantedAfterFirst.wantedLamplight);
+        QCOMPARE(q.wantedSoundEffect, wantedAfterFirst.wantedSoundEffect);
+        QCOMPARE(q.wantedKeyHidMode, wantedAfterFirst.wantedKeyHidMode);
+        QCOMPARE(q.wantedShake || q.wantedLamplight || q.wantedSoundEffect || q.wantedKeyHidMode ||
+                     q.wantedLowbatReport,
+                 first != 0);
+    }
+
+    void resolutionReports()
+    {
+        Rig rig("dpiValue=2\n");
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        p.onDeviceDpi(1);
+        QCOMPARE(p.queryState().wantedDpi, 2); // the stored level
+        p.onDeviceDpi(0);
+        p.onDeviceDpi(2);
+        QCOMPARE(rig.view.names(), (QStringList{"setRadioDpi1", "setRadioDpi2"}));
+        // The mouse's own key: stored and shown, nothing sent.
+        p.onChangeMouseDpiKey(0);
+        QCOMPARE(rig.config->getDpiValue(), 0);
+        QCOMPARE(p.queryState().wantedDpi, 0);
+        QCOMPARE(rig.view.names().last(), QString("setRadioDpi0"));
+    }
+
+    void flashIdsAndReceiverFirmware()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceRemoteFlashID("00000000000000000000000000000000");
+        QCOMPARE(p.device().remoteFlashID, QString("0000000000000000"));
+        p.onDeviceDongleFlashID("1234567890ABCDEF0000000000000001");
+        QCOMPARE(p.device().dongleFlashID, QString("1234567890ABCDEF0000000000000001"));
+        QCOMPARE(rig.config->getSaveDongleID(), QString("1234567890ABCDEF0000000000000001"));
+        // A receiver firmware too old (or too short to tell) makes charger reports untrustworthy.
+        p.onDeviceDongleVersion("0000");
+        rig.view.clear();
+        p.onDevicePowerPlusIn(true);
+        QVERIFY(rig.view.calls.isEmpty());
+        p.onDeviceDongleVersion("000000000000000000000000190000FF");
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(rig.view.last("setTrayStatus").value(0).toInt(), 7);
+    }
+
+    // What the user chooses on the device page reaches the mouse on the next tick.
+    void devicePageActions()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+
+        p.onCheckShake(false);
+        QCOMPARE(rig.view.last("setShakeStatus"), QVariantList{false});
+        QCOMPARE(rig.tick(), QStringList{"setShake(0)"});
+        QVERIFY(!rig.mouse.shake());
+        QCOMPARE(rig.tick(), QStringList());
+
+        p.onCheckLamplight(false);
+        p.onCheckSoundEffect(false);
+        QCOMPARE(rig.tick(), QStringList{"setLamplight(0)"});
+        QCOMPARE(rig.tick(), QStringList{"setSoundEffect(0)"});
+
+        p.onRadioSelectDpi2(true);
+        QCOMPARE(rig.config->getDpiValue(), 2);
+        QCOMPARE(rig.tick(), QStringList{"setDpi(2)"});
+        p.onRadioSelectDpi1(false); // an unchecked radio changes nothing
+        QCOMPARE(rig.tick(), QStringList());
+
+        p.changedMouseKeyHidMode(1);
+        QCOMPARE(rig.tick(), QStringList{"setMouseKeyHidType(1)"});
+        QCOMPARE(rig.mouse.keyHidMode(), 1);
+
+        // The low-battery report is sent at once.
+        rig.mouse.clearRequests();
+        p.onCheckLowbatReport(false);
+        rig.settle();
+        QCOMPARE(rig.mouse.requests(), QStringList{"setLowbatReport(0)"});
+        QCOMPARE(rig.tick(), QStringList());
+
+        rig.mouse.clearRequests();
+        p.onCheckAudioOnOff(true);
+        rig.settle();
+        QVERIFY(rig.mouse.requests().contains("sendAudioEnable(1)"));
+        QCOMPARE(rig.config->getAudioOnOff(), 1);
+        QCOMPARE(rig.view.last("setAudioStatus"), QVariantList{true});
+
+        // The mouse's resolution key: stored and shown; only the notice is acknowledged.
+        rig.mouse.clearRequests();
+        rig.deliver(FakeMouse::dpiKeyNotice(1));
+        QCOMPARE(rig.mouse.requests(), QStringList{"responseAck(1)"});
+        QCOMPARE(rig.config->getDpiValue(), 1);
+        QCOMPARE(rig.view.names().last(), QString("setRadioDpi1"));
+        QCOMPARE(rig.tick(), QStringList());
+    }
+
+    void microphoneVolume_data()
+    {
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QStringList>("firstTicks");
+        QTest::newRow("adjustable above 41") << 50 << QStringList{"getAudioVolume", "setAudioVolume(42)"};
+        QTest::newRow("adjustable up to 41") << 41 << QStringList{"getAudioVolume", "getDpi"};
+    }
+    void microphoneVolume()
+    {
+        QFETCH(int, max);
+        QFETCH(QStringList, firstTicks);
+        Rig rig;
+        rig.mouse.setModule("0AB103", FakeMouse::VolumeAdjustable, 0, 20, max);
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QStringList sent;
+        for (int i = 0; i < 9; ++i)
+            sent << rig.tick();
+        const int at = sent.indexOf("getAudioVolume");
+        QVERIFY(at > 0);
+        QCOMPARE(sent.mid(at, 2).join(","), firstTicks.join(","));
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        // Steps of the level analysis move the wanted volume within the mouse's range.
+        const int start = rig.mouse.volume();
+        p.onChangeVolume(+1);
+        QCOMPARE(rig.tick(), QStringList{QString("setAudioVolume(%1)").arg(qMin(start + 1, max))});
+        for (int i = 0; i < 40; ++i)
+            p.onChangeVolume(-1);
+        QCOMPARE(rig.tick(), QStringList{"setAudioVolume(20)"});
+    }
+
+    // After a reconnection the mouse's first report overrides a choice made while disconnected.
+    void reconnectionTakesTheMouseSettings()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        rig.receiver->unplug("/dev/hidrawA");
+        QTRY_VERIFY(!rig.device->isOpen());
+        p.onUSBChange(VidA, PidA, false);
+        p.onCheckShake(false);
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        p.onUSBChange(VidA, PidA, true);
+        rig.tick();
+        const QList<QStringList> ticks = rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        for (const QStringList &t : ticks)
+            QVERIFY(!t.join(' ').contains("setShake"));
+        QVERIFY(rig.mouse.shake());
+        QVERIFY(p.queryState().wantedShake);
+    }
+
     void keyLookups()
     {
         QCOMPARE(MainWindowPresenter::getKeyCode("Control"), int(Qt::Key_Control));
