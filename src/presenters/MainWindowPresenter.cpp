@@ -7,6 +7,9 @@
 #include "device/DeviceManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -32,6 +35,9 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mHttpRequest(services.httpRequest ? services.httpRequest : HttpRequest::getInstance())
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
+    , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
+    , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
+    , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
 {
@@ -83,6 +89,9 @@ void MainWindowPresenter::initDatas()
 
     mTimerBleOnline = makeTimer(this, BleOnlineMs, true);
     connect(mTimerBleOnline, &QTimer::timeout, this, &MainWindowPresenter::onCheckBleMouseIsOnline);
+
+    // The level analysis runs on the GUI thread; the handler changes what the sequencer reads.
+    connect(mVolumeManager, &VolumeManager::signalChangeVolume, this, &MainWindowPresenter::onChangeVolume);
 
     mHidDevices = mDeviceManager->getDeviceList();
     qDebug() << "mHidDevices.size():" << mHidDevices.size();

@@ -20,10 +20,13 @@
 class AppAutoRunUtils;
 class DeviceManager;
 class HttpManager;
+class IFlySpeech;
 class MainWindowView;
 class QNetworkProxy;
 class QTimer;
+class RecordManager;
 class UserConfigUtils;
+class VolumeManager;
 class WinUtils;
 
 // What the main window presenter talks to. A null member means the process-wide instance.
@@ -35,6 +38,9 @@ struct MainWindowServices
     HttpRequest *httpRequest = nullptr;
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
+    IFlySpeech *iflySpeech = nullptr;
+    RecordManager *recordManager = nullptr;
+    VolumeManager *volumeManager = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
@@ -281,6 +287,9 @@ private:
     HttpRequest *mHttpRequest;
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
+    IFlySpeech *mIFlySpeech;
+    RecordManager *mRecordManager;
+    VolumeManager *mVolumeManager;
     int mDeviceTickMs;
     int mHttpTickMs;
 

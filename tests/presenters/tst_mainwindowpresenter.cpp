@@ -10,6 +10,9 @@
 #include "device/HidManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
 
 #include <QtTest>
 
@@ -35,6 +38,33 @@ const char *const Catalogue =
     "'enable':1,'isIFlySpeech':1},{'vid':'1A2B','pid':'c02','customerCode':'0AB103',"
     "'customerName':'Mouse B','enable':1}]}";
 
+// The SDK engine without its SDK: records what the presenter asks of it.
+class RecordingEngine : public IFlySpeech
+{
+public:
+    RecordingEngine()
+        : IFlySpeech(nullptr, nullptr, nullptr, QString())
+    {}
+    void setDeviceType(int type) override { calls << QStringLiteral("setDeviceType(%1)").arg(type); }
+    void setProxy(bool enable, QString ip, QString port) override
+    {
+        calls << QStringLiteral("setProxy(%1, %2, %3)").arg(enable).arg(ip, port);
+    }
+    void uploadUserwords(QStringList words) override { calls << "uploadUserwords(" + words.join('|') + ")"; }
+    QString getMscVersion() const override { return QStringLiteral("5.0.44"); }
+    QStringList calls;
+};
+
+class RecordingRecorder : public RecordManager
+{
+public:
+    RecordingRecorder()
+        : RecordManager(nullptr)
+    {}
+    void destroyRecorder() override { ++destroyed; }
+    int destroyed = 0;
+};
+
 // The presenter on real services: a settings file of its own, a receiver behind the HID
 // backend, the HTTP client against a stand-in server. Timers tick only when a test says so.
 struct Rig
@@ -51,6 +81,9 @@ struct Rig
     std::unique_ptr<HttpManager> http;
     std::unique_ptr<WinUtils> winUtils;
     std::unique_ptr<AppAutoRunUtils> autoRun;
+    RecordingEngine engine;
+    RecordingRecorder recorder;
+    VolumeManager volume;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -156,6 +189,9 @@ struct Rig
         s.httpRequest = request.get();
         s.winUtils = winUtils.get();
         s.autoRun = autoRun.get();
+        s.iflySpeech = &engine;
+        s.recordManager = &recorder;
+        s.volumeManager = &volume;
         s.deviceTickMs = Hour;
         s.httpTickMs = httpTickMs;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
@@ -208,6 +244,7 @@ private slots:
         QVERIFY(p.isDeviceOpened());
         QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidraw1"});
         QCOMPARE(rig.config->getDeviceModeType(), 1);
+        QCOMPARE(rig.engine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
 
         const QList<QStringList> expected = {
             {"getActive"},
@@ -401,6 +438,7 @@ private slots:
         QCOMPARE(p.getDeviceModeType(), 0);
         QCOMPARE(p.statusList(), QList<int>{1});
         QVERIFY(!p.timerHttpController()->isActive());
+        QCOMPARE(rig.recorder.destroyed, 1);
 
         // The same receiver again: the server chain and the query phase start afresh.
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
@@ -626,10 +664,10 @@ private slots:
         QVERIFY(p.isDeviceReady());
         // Steps of the level analysis move the wanted volume within the mouse's range.
         const int start = rig.mouse.volume();
-        p.onChangeVolume(+1);
+        emit rig.volume.signalChangeVolume(+1);
         QCOMPARE(rig.tick(), QStringList{QString("setAudioVolume(%1)").arg(qMin(start + 1, max))});
         for (int i = 0; i < 40; ++i)
-            p.onChangeVolume(-1);
+            emit rig.volume.signalChangeVolume(-1);
         QCOMPARE(rig.tick(), QStringList{"setAudioVolume(20)"});
     }
 
