@@ -1,3 +1,4 @@
+#include "FakeForegroundWindow.h"
 #include "FakeHidReceiver.h"
 #include "FakeMainWindowView.h"
 #include "FakeMouse.h"
@@ -214,7 +215,19 @@ class TestMainWindowPresenter : public QObject
 {
     Q_OBJECT
 
+    FakeForegroundWindow foreground;
+
+    // The tray and popup calls of the battery handling, as "name(args)".
+    static QStringList batteryTrace(const FakeMainWindowView &view)
+    {
+        return view.trace({"setTrayStatus", "toShowLowbatView", "toHideLowbatView", "setInputViewFlag"});
+    }
+
 private slots:
+    void initTestCase() { ForegroundWindow::setInstance(&foreground); }
+    void cleanupTestCase() { ForegroundWindow::setInstance(nullptr); }
+    void init() { foreground.fullScreen = false; }
+
     void constructionDefaults()
     {
         Rig rig("checkUpdate=0\n");
@@ -693,6 +706,174 @@ private slots:
             QVERIFY(!t.join(' ').contains("setShake"));
         QVERIFY(rig.mouse.shake());
         QVERIFY(p.queryState().wantedShake);
+    }
+
+    void lowAndCriticalBattery()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QCOMPARE(batteryTrace(rig.view), (QStringList{"toShowLowbatView(0)", "setInputViewFlag(false)",
+                                                      "setTrayStatus(4, \n电量状态：低电)"}));
+        QVERIFY(p.timerLowbatQuiet()->isActive());
+        QCOMPARE(p.timerLowbatQuiet()->interval(), 25 * 60 * 1000);
+        // Within the quiet period a second notice changes nothing, not even the tray.
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+
+        p.onDeviceMinLowbat();
+        QCOMPARE(batteryTrace(rig.view), (QStringList{"toShowLowbatView(1)", "setInputViewFlag(false)",
+                                                      "setTrayStatus(0, \n电量状态：正常)",
+                                                      "setTrayStatus(5, \n电量状态：严重低电)"}));
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+        QVERIFY(p.timerMinLowbatQuiet()->isActive());
+        QCOMPARE(p.timerMinLowbatQuiet()->interval(), 10 * 60 * 1000);
+        QVERIFY(p.timerStatusBlink()->isActive());
+        QCOMPARE(p.timerStatusBlink()->interval(), 500);
+        // While critically low a low notice only records it.
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        // The blink alternates the critical icon with its dark phase.
+        p.onTimerStatusBlink();
+        p.onTimerStatusBlink();
+        p.onTimerStatusBlink();
+        QCOMPARE(rig.view.trace(), (QStringList{"setTrayStatus(5, \n电量状态：严重低电)",
+                                                "setTrayStatus(6, \n电量状态：严重低电)",
+                                                "setTrayStatus(5, \n电量状态：严重低电)"}));
+        rig.view.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.view.count("setTrayStatus") >= 2, 1500);
+        QCOMPARE(rig.view.argsOf("setTrayStatus").value(0).value(0).toInt(), 6);
+        QCOMPARE(rig.view.argsOf("setTrayStatus").value(1).value(0).toInt(), 5);
+
+        p.onMouseShutdown();
+        QCOMPARE(p.statusList(), QList<int>{9});
+        QCOMPARE(rig.view.last("setTrayStatus"), (QVariantList{9, "\n电量状态：缺电关机"}));
+        QCOMPARE(rig.view.last("toShowLowbatView"), QVariantList{2});
+        QVERIFY(!p.timerStatusBlink()->isActive());
+        QVERIFY(p.isMouseShutdown());
+        rig.view.clear();
+        p.onMouseShutdown();
+        QVERIFY(rig.view.calls.isEmpty());
+
+        // Charger in and out.
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(batteryTrace(rig.view),
+                 (QStringList{"toShowLowbatView(3)", "setInputViewFlag(true)",
+                              "setTrayStatus(9, \n电量状态：正常)", "setTrayStatus(9, \n电量状态：正常)",
+                              "setTrayStatus(7, \n电量状态：充电中)"}));
+        QVERIFY(!p.isMouseShutdown() || p.statusList().contains(9));
+        rig.view.clear();
+        p.onDevicePowerPlusIn(false);
+        QCOMPARE(batteryTrace(rig.view),
+                 (QStringList{"setTrayStatus(9, \n电量状态：正常)", "setTrayStatus(0, \n电量状态：正常)",
+                              "toHideLowbatView()"}));
+    }
+
+    // With a full-screen window in front no popup appears, but the state and the quiet period do.
+    void fullScreenKeepsPopupsAway()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        foreground.fullScreen = true;
+        rig.view.clear();
+        p.onDeviceLowbat();
+        p.onDeviceMinLowbat();
+        p.onMouseShutdown();
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(rig.view.count("toShowLowbatView"), 0);
+        QVERIFY(p.timerMinLowbatQuiet()->isActive() || p.statusList().contains(7));
+        QCOMPARE(p.statusList().last(), 7);
+    }
+
+    void noLongerRemind()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.recvLowbatSignalNoLongerRemind();
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        // A critical notice clears the choice for low; the user's choice for critical holds.
+        p.recvMinLowbatSignalNoLongerRemind();
+        p.onDeviceMinLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        p.onDeviceBatteryValue(3700);
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QCOMPARE(rig.view.count("toShowLowbatView"), 0); // still the low choice: no critical came through
+    }
+
+    // Charging is also inferred from a rise of the battery voltage while low.
+    void chargingFromVoltage_data()
+    {
+        QTest::addColumn<QList<int>>("millivolts");
+        QTest::addColumn<bool>("charging");
+        QTest::newRow("rise of 200") << QList<int>{3100, 3300} << true;
+        QTest::newRow("rise of exactly 199") << QList<int>{3100, 3299} << false;
+        QTest::newRow("sixth report lower ends it")
+            << QList<int>{3100, 3300, 3310, 3320, 3330, 3340, 3290} << false;
+        QTest::newRow("sixth report higher keeps it")
+            << QList<int>{3100, 3300, 3310, 3320, 3330, 3340, 3350} << true;
+        QTest::newRow("full battery clears everything") << QList<int>{3100, 3300, 3650} << false;
+    }
+    void chargingFromVoltage()
+    {
+        QFETCH(QList<int>, millivolts);
+        QFETCH(bool, charging);
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        for (int mv : millivolts)
+            p.onDeviceBatteryValue(mv);
+        // While charging a critical notice only records itself.
+        rig.view.clear();
+        p.onDeviceMinLowbat();
+        QCOMPARE(rig.view.count("toShowLowbatView") == 0, charging);
+    }
+
+    void chargingShowsInTheTray()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        p.onDeviceBatteryValue(3100);
+        p.onDeviceBatteryValue(3300);
+        QVERIFY(p.statusList().isEmpty());
+        QCOMPARE(rig.view.last("setTrayStatus"), (QVariantList{7, "\n电量状态：正常"}));
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+    }
+
+    void connectAndDisconnectToastsOnce()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        emit p.signalUsbNotificationStatus(true);
+        emit p.signalUsbNotificationStatus(true);
+        QCOMPARE(p.statusList(), QList<int>{0});
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+        emit p.signalUsbNotificationStatus(false);
+        emit p.signalUsbNotificationStatus(false);
+        QCOMPARE(rig.view.argsOf("toShowMessageView"), (QList<QVariantList>{{"设备已接入"}, {"设备已断开"}}));
+        QCOMPARE(rig.view.count("toHideUserGuidanceView"), 1);
+        QCOMPARE(p.statusList(), QList<int>{1});
+    }
+
+    void diagnostics()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceBatteryValue(3800);
+        p.onShowTrayPowerValue();
+        const QString text = rig.view.last("toShowTestPopupView").value(0).toString();
+        QVERIFY(text.startsWith("============================================\n电量:3800; 当前音量:0\n"));
+        QVERIFY(text.contains(QString("BASE_URL：%1xxx\n").arg(rig.http->baseUrl().left(11))));
+        QVERIFY(text.endsWith("讯飞引擎库版本号：5.0.44\n"));
+        emit rig.winUtils->signalKillSoftIntercept();
+        QCOMPARE(rig.view.last("toShowUserGuidanceView"), (QVariantList{2, ""}));
     }
 
     void keyLookups()
