@@ -9,6 +9,9 @@
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -37,6 +40,9 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mDb(services.db ? services.db : DBManager::getInstance())
     , mHooks(services.hooks ? services.hooks : HookManager::getInstance())
     , mChooser(services.chooser)
+    , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
+    , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
+    , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
 {
@@ -89,6 +95,9 @@ void MainWindowPresenter::initDatas()
 
     mTimerBleOnline = makeTimer(this, BleOnlineMs, true);
     connect(mTimerBleOnline, &QTimer::timeout, this, &MainWindowPresenter::onCheckBleMouseIsOnline);
+
+    // The level analysis runs on the GUI thread; the handler changes what the sequencer reads.
+    connect(mVolumeManager, &VolumeManager::signalChangeVolume, this, &MainWindowPresenter::onChangeVolume);
 
     mHidDevices = mDeviceManager->getDeviceList();
     qDebug() << "mHidDevices.size():" << mHidDevices.size();

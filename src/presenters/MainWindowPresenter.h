@@ -25,10 +25,13 @@ class FileChooser;
 class HookManager;
 class DeviceManager;
 class HttpManager;
+class IFlySpeech;
 class MainWindowView;
 class QNetworkProxy;
 class QTimer;
+class RecordManager;
 class UserConfigUtils;
+class VolumeManager;
 class WinUtils;
 
 // What the main window presenter talks to. A null member means the process-wide instance.
@@ -44,6 +47,9 @@ struct MainWindowServices
     HookManager *hooks = nullptr;
     // The window's file and folder dialogs; none: choosing a command's target does nothing.
     FileChooser *chooser = nullptr;
+    IFlySpeech *iflySpeech = nullptr;
+    RecordManager *recordManager = nullptr;
+    VolumeManager *volumeManager = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
@@ -345,6 +351,9 @@ private:
     DBManager *mDb;
     HookManager *mHooks;
     FileChooser *mChooser;
+    IFlySpeech *mIFlySpeech;
+    RecordManager *mRecordManager;
+    VolumeManager *mVolumeManager;
     int mDeviceTickMs;
     int mHttpTickMs;
 

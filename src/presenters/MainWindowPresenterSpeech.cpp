@@ -1,17 +1,33 @@
 // What the main window presenter asks of the speech engines and the microphone capture.
 #include "presenters/MainWindowPresenter.h"
 
-void MainWindowPresenter::setEnginesDeviceType(int) {}
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
 
-void MainWindowPresenter::releaseRecorder() {}
+void MainWindowPresenter::setEnginesDeviceType(int type)
+{
+    mIFlySpeech->setDeviceType(type);
+}
+
+// The capture of a removed mouse is released; the next run searches the inputs again.
+void MainWindowPresenter::releaseRecorder()
+{
+    mRecordManager->destroyRecorder();
+}
 
 QString MainWindowPresenter::mscVersion() const
 {
-    return QString();
+    return mIFlySpeech->getMscVersion();
 }
 
-void MainWindowPresenter::setEngineProxy(bool, const QString &, const QString &) {}
+void MainWindowPresenter::setEngineProxy(bool enable, const QString &host, const QString &port)
+{
+    mIFlySpeech->setProxy(enable, host, port);
+}
 
 void MainWindowPresenter::setRelayProxy(bool, const QNetworkProxy &) {}
 
-void MainWindowPresenter::uploadHotWords() {}
+void MainWindowPresenter::uploadHotWords()
+{
+    mIFlySpeech->uploadUserwords(mHotWords);
+}

@@ -1,3 +1,4 @@
+#include "FakeForegroundWindow.h"
 #include "FakeHidReceiver.h"
 #include "FakeMainWindowView.h"
 #include "FakeMouse.h"
@@ -10,6 +11,9 @@
 #include "device/HidManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
 
 #include <QtTest>
 
@@ -35,6 +39,33 @@ const char *const Catalogue =
     "'enable':1,'isIFlySpeech':1},{'vid':'1A2B','pid':'c02','customerCode':'0AB103',"
     "'customerName':'Mouse B','enable':1}]}";
 
+// The SDK engine without its SDK: records what the presenter asks of it.
+class RecordingEngine : public IFlySpeech
+{
+public:
+    RecordingEngine()
+        : IFlySpeech(nullptr, nullptr, nullptr, QString())
+    {}
+    void setDeviceType(int type) override { calls << QStringLiteral("setDeviceType(%1)").arg(type); }
+    void setProxy(bool enable, QString ip, QString port) override
+    {
+        calls << QStringLiteral("setProxy(%1, %2, %3)").arg(enable).arg(ip, port);
+    }
+    void uploadUserwords(QStringList words) override { calls << "uploadUserwords(" + words.join('|') + ")"; }
+    QString getMscVersion() const override { return QStringLiteral("5.0.44"); }
+    QStringList calls;
+};
+
+class RecordingRecorder : public RecordManager
+{
+public:
+    RecordingRecorder()
+        : RecordManager(nullptr)
+    {}
+    void destroyRecorder() override { ++destroyed; }
+    int destroyed = 0;
+};
+
 // The presenter on real services: a settings file of its own, a receiver behind the HID
 // backend, the HTTP client against a stand-in server. Timers tick only when a test says so.
 struct Rig
@@ -51,6 +82,9 @@ struct Rig
     std::unique_ptr<HttpManager> http;
     std::unique_ptr<WinUtils> winUtils;
     std::unique_ptr<AppAutoRunUtils> autoRun;
+    RecordingEngine engine;
+    RecordingRecorder recorder;
+    VolumeManager volume;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -156,6 +190,9 @@ struct Rig
         s.httpRequest = request.get();
         s.winUtils = winUtils.get();
         s.autoRun = autoRun.get();
+        s.iflySpeech = &engine;
+        s.recordManager = &recorder;
+        s.volumeManager = &volume;
         s.deviceTickMs = Hour;
         s.httpTickMs = httpTickMs;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
@@ -178,7 +215,19 @@ class TestMainWindowPresenter : public QObject
 {
     Q_OBJECT
 
+    FakeForegroundWindow foreground;
+
+    // The tray and popup calls of the battery handling, as "name(args)".
+    static QStringList batteryTrace(const FakeMainWindowView &view)
+    {
+        return view.trace({"setTrayStatus", "toShowLowbatView", "toHideLowbatView", "setInputViewFlag"});
+    }
+
 private slots:
+    void initTestCase() { ForegroundWindow::setInstance(&foreground); }
+    void cleanupTestCase() { ForegroundWindow::setInstance(nullptr); }
+    void init() { foreground.fullScreen = false; }
+
     void constructionDefaults()
     {
         Rig rig("checkUpdate=0\n");
@@ -208,6 +257,7 @@ private slots:
         QVERIFY(p.isDeviceOpened());
         QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidraw1"});
         QCOMPARE(rig.config->getDeviceModeType(), 1);
+        QCOMPARE(rig.engine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
 
         const QList<QStringList> expected = {
             {"getActive"},
@@ -401,6 +451,7 @@ private slots:
         QCOMPARE(p.getDeviceModeType(), 0);
         QCOMPARE(p.statusList(), QList<int>{1});
         QVERIFY(!p.timerHttpController()->isActive());
+        QCOMPARE(rig.recorder.destroyed, 1);
 
         // The same receiver again: the server chain and the query phase start afresh.
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
@@ -457,6 +508,372 @@ private slots:
         rig.tickUntilReady();
         QVERIFY(p.isDeviceReady());
         QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
+    }
+
+    // The first report of a setting after a connection fixes the wanted value and is shown; later
+    // reports only record what the mouse has.
+    void settingReports_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("low-battery report")
+            << "onDeviceLowbatReport" << 1 << 0
+            << QStringList{"setLowbatReport(true)", "setLowbatReportStatus(true)"};
+        QTest::newRow("shake") << "onDeviceShake" << 0 << 1
+                               << QStringList{"setShake(false)", "setShakeStatus(false)"};
+        QTest::newRow("lamplight 2 counts as on")
+            << "onDeviceLamplight" << 2 << 0 << QStringList{"setLamplight(true)", "setLamplightStatus(true)"};
+        QTest::newRow("sound effect") << "onDeviceSoundEffect" << 1 << 0
+                                      << QStringList{"setSoundEffect(true)", "setSoundEffectStatus(true)"};
+        QTest::newRow("key report mode") << "onDeviceKeyHidMode" << 1 << 0 << QStringList{"setKeyHidMode(1)"};
+    }
+    void settingReports()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, first);
+        QFETCH(int, later);
+        QFETCH(QStringList, shown);
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        const QByteArray name = slot.toLatin1();
+        auto report = [&](int value) {
+            const bool isInt = slot == "onDeviceLamplight" || slot == "onDeviceKeyHidMode";
+            QVERIFY(isInt ? QMetaObject::invokeMethod(&p, name.constData(), Q_ARG(int, value))
+                          : QMetaObject::invokeMethod(&p, name.constData(), Q_ARG(bool, value != 0)));
+        };
+        report(first);
+        QCOMPARE(rig.view.trace(), shown);
+        const DeviceQueryState wantedAfterFirst = p.queryState();
+        report(later);
+        QCOMPARE(rig.view.trace(), shown);
+        const DeviceQueryState &q = p.queryState();
+        QCOMPARE(q.wantedLowbatReport, wantedAfterFirst.wantedLowbatReport);
+        QCOMPARE(q.wantedShake, wantedAfterFirst.wantedShake);
+        QCOMPARE(q.wantedLamplight, wantedAfterFirst.wantedLamplight);
+        QCOMPARE(q.wantedSoundEffect, wantedAfterFirst.wantedSoundEffect);
+        QCOMPARE(q.wantedKeyHidMode, wantedAfterFirst.wantedKeyHidMode);
+        QCOMPARE(q.wantedShake || q.wantedLamplight || q.wantedSoundEffect || q.wantedKeyHidMode ||
+                     q.wantedLowbatReport,
+                 first != 0);
+    }
+
+    void resolutionReports()
+    {
+        Rig rig("dpiValue=2\n");
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        p.onDeviceDpi(1);
+        QCOMPARE(p.queryState().wantedDpi, 2); // the stored level
+        p.onDeviceDpi(0);
+        p.onDeviceDpi(2);
+        QCOMPARE(rig.view.names(), (QStringList{"setRadioDpi1", "setRadioDpi2"}));
+        // The mouse's own key: stored and shown, nothing sent.
+        p.onChangeMouseDpiKey(0);
+        QCOMPARE(rig.config->getDpiValue(), 0);
+        QCOMPARE(p.queryState().wantedDpi, 0);
+        QCOMPARE(rig.view.names().last(), QString("setRadioDpi0"));
+    }
+
+    void flashIdsAndReceiverFirmware()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceRemoteFlashID("00000000000000000000000000000000");
+        QCOMPARE(p.device().remoteFlashID, QString("0000000000000000"));
+        p.onDeviceDongleFlashID("1234567890ABCDEF0000000000000001");
+        QCOMPARE(p.device().dongleFlashID, QString("1234567890ABCDEF0000000000000001"));
+        QCOMPARE(rig.config->getSaveDongleID(), QString("1234567890ABCDEF0000000000000001"));
+        // A receiver firmware too old (or too short to tell) makes charger reports untrustworthy.
+        p.onDeviceDongleVersion("0000");
+        rig.view.clear();
+        p.onDevicePowerPlusIn(true);
+        QVERIFY(rig.view.calls.isEmpty());
+        p.onDeviceDongleVersion("000000000000000000000000190000FF");
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(rig.view.last("setTrayStatus").value(0).toInt(), 7);
+    }
+
+    // What the user chooses on the device page reaches the mouse on the next tick.
+    void devicePageActions()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+
+        p.onCheckShake(false);
+        QCOMPARE(rig.view.last("setShakeStatus"), QVariantList{false});
+        QCOMPARE(rig.tick(), QStringList{"setShake(0)"});
+        QVERIFY(!rig.mouse.shake());
+        QCOMPARE(rig.tick(), QStringList());
+
+        p.onCheckLamplight(false);
+        p.onCheckSoundEffect(false);
+        QCOMPARE(rig.tick(), QStringList{"setLamplight(0)"});
+        QCOMPARE(rig.tick(), QStringList{"setSoundEffect(0)"});
+
+        p.onRadioSelectDpi2(true);
+        QCOMPARE(rig.config->getDpiValue(), 2);
+        QCOMPARE(rig.tick(), QStringList{"setDpi(2)"});
+        p.onRadioSelectDpi1(false); // an unchecked radio changes nothing
+        QCOMPARE(rig.tick(), QStringList());
+
+        p.changedMouseKeyHidMode(1);
+        QCOMPARE(rig.tick(), QStringList{"setMouseKeyHidType(1)"});
+        QCOMPARE(rig.mouse.keyHidMode(), 1);
+
+        // The low-battery report is sent at once.
+        rig.mouse.clearRequests();
+        p.onCheckLowbatReport(false);
+        rig.settle();
+        QCOMPARE(rig.mouse.requests(), QStringList{"setLowbatReport(0)"});
+        QCOMPARE(rig.tick(), QStringList());
+
+        rig.mouse.clearRequests();
+        p.onCheckAudioOnOff(true);
+        rig.settle();
+        QVERIFY(rig.mouse.requests().contains("sendAudioEnable(1)"));
+        QCOMPARE(rig.config->getAudioOnOff(), 1);
+        QCOMPARE(rig.view.last("setAudioStatus"), QVariantList{true});
+
+        // The mouse's resolution key: stored and shown; only the notice is acknowledged.
+        rig.mouse.clearRequests();
+        rig.deliver(FakeMouse::dpiKeyNotice(1));
+        QCOMPARE(rig.mouse.requests(), QStringList{"responseAck(1)"});
+        QCOMPARE(rig.config->getDpiValue(), 1);
+        QCOMPARE(rig.view.names().last(), QString("setRadioDpi1"));
+        QCOMPARE(rig.tick(), QStringList());
+    }
+
+    void microphoneVolume_data()
+    {
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QStringList>("firstTicks");
+        QTest::newRow("adjustable above 41") << 50 << QStringList{"getAudioVolume", "setAudioVolume(42)"};
+        QTest::newRow("adjustable up to 41") << 41 << QStringList{"getAudioVolume", "getDpi"};
+    }
+    void microphoneVolume()
+    {
+        QFETCH(int, max);
+        QFETCH(QStringList, firstTicks);
+        Rig rig;
+        rig.mouse.setModule("0AB103", FakeMouse::VolumeAdjustable, 0, 20, max);
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QStringList sent;
+        for (int i = 0; i < 9; ++i)
+            sent << rig.tick();
+        const int at = sent.indexOf("getAudioVolume");
+        QVERIFY(at > 0);
+        QCOMPARE(sent.mid(at, 2).join(","), firstTicks.join(","));
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        // Steps of the level analysis move the wanted volume within the mouse's range.
+        const int start = rig.mouse.volume();
+        emit rig.volume.signalChangeVolume(+1);
+        QCOMPARE(rig.tick(), QStringList{QString("setAudioVolume(%1)").arg(qMin(start + 1, max))});
+        for (int i = 0; i < 40; ++i)
+            emit rig.volume.signalChangeVolume(-1);
+        QCOMPARE(rig.tick(), QStringList{"setAudioVolume(20)"});
+    }
+
+    // After a reconnection the mouse's first report overrides a choice made while disconnected.
+    void reconnectionTakesTheMouseSettings()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        rig.receiver->unplug("/dev/hidrawA");
+        QTRY_VERIFY(!rig.device->isOpen());
+        p.onUSBChange(VidA, PidA, false);
+        p.onCheckShake(false);
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        p.onUSBChange(VidA, PidA, true);
+        rig.tick();
+        const QList<QStringList> ticks = rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        for (const QStringList &t : ticks)
+            QVERIFY(!t.join(' ').contains("setShake"));
+        QVERIFY(rig.mouse.shake());
+        QVERIFY(p.queryState().wantedShake);
+    }
+
+    void lowAndCriticalBattery()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QCOMPARE(batteryTrace(rig.view), (QStringList{"toShowLowbatView(0)", "setInputViewFlag(false)",
+                                                      "setTrayStatus(4, \n电量状态：低电)"}));
+        QVERIFY(p.timerLowbatQuiet()->isActive());
+        QCOMPARE(p.timerLowbatQuiet()->interval(), 25 * 60 * 1000);
+        // Within the quiet period a second notice changes nothing, not even the tray.
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+
+        p.onDeviceMinLowbat();
+        QCOMPARE(batteryTrace(rig.view), (QStringList{"toShowLowbatView(1)", "setInputViewFlag(false)",
+                                                      "setTrayStatus(0, \n电量状态：正常)",
+                                                      "setTrayStatus(5, \n电量状态：严重低电)"}));
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+        QVERIFY(p.timerMinLowbatQuiet()->isActive());
+        QCOMPARE(p.timerMinLowbatQuiet()->interval(), 10 * 60 * 1000);
+        QVERIFY(p.timerStatusBlink()->isActive());
+        QCOMPARE(p.timerStatusBlink()->interval(), 500);
+        // While critically low a low notice only records it.
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        // The blink alternates the critical icon with its dark phase.
+        p.onTimerStatusBlink();
+        p.onTimerStatusBlink();
+        p.onTimerStatusBlink();
+        QCOMPARE(rig.view.trace(), (QStringList{"setTrayStatus(5, \n电量状态：严重低电)",
+                                                "setTrayStatus(6, \n电量状态：严重低电)",
+                                                "setTrayStatus(5, \n电量状态：严重低电)"}));
+        rig.view.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.view.count("setTrayStatus") >= 2, 1500);
+        QCOMPARE(rig.view.argsOf("setTrayStatus").value(0).value(0).toInt(), 6);
+        QCOMPARE(rig.view.argsOf("setTrayStatus").value(1).value(0).toInt(), 5);
+
+        p.onMouseShutdown();
+        QCOMPARE(p.statusList(), QList<int>{9});
+        QCOMPARE(rig.view.last("setTrayStatus"), (QVariantList{9, "\n电量状态：缺电关机"}));
+        QCOMPARE(rig.view.last("toShowLowbatView"), QVariantList{2});
+        QVERIFY(!p.timerStatusBlink()->isActive());
+        QVERIFY(p.isMouseShutdown());
+        rig.view.clear();
+        p.onMouseShutdown();
+        QVERIFY(rig.view.calls.isEmpty());
+
+        // Charger in and out.
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(batteryTrace(rig.view),
+                 (QStringList{"toShowLowbatView(3)", "setInputViewFlag(true)",
+                              "setTrayStatus(9, \n电量状态：正常)", "setTrayStatus(9, \n电量状态：正常)",
+                              "setTrayStatus(7, \n电量状态：充电中)"}));
+        QVERIFY(!p.isMouseShutdown() || p.statusList().contains(9));
+        rig.view.clear();
+        p.onDevicePowerPlusIn(false);
+        QCOMPARE(batteryTrace(rig.view),
+                 (QStringList{"setTrayStatus(9, \n电量状态：正常)", "setTrayStatus(0, \n电量状态：正常)",
+                              "toHideLowbatView()"}));
+    }
+
+    // With a full-screen window in front no popup appears, but the state and the quiet period do.
+    void fullScreenKeepsPopupsAway()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        foreground.fullScreen = true;
+        rig.view.clear();
+        p.onDeviceLowbat();
+        p.onDeviceMinLowbat();
+        p.onMouseShutdown();
+        p.onDevicePowerPlusIn(true);
+        QCOMPARE(rig.view.count("toShowLowbatView"), 0);
+        QVERIFY(p.timerMinLowbatQuiet()->isActive() || p.statusList().contains(7));
+        QCOMPARE(p.statusList().last(), 7);
+    }
+
+    void noLongerRemind()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.recvLowbatSignalNoLongerRemind();
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        // A critical notice clears the choice for low; the user's choice for critical holds.
+        p.recvMinLowbatSignalNoLongerRemind();
+        p.onDeviceMinLowbat();
+        QVERIFY(rig.view.calls.isEmpty());
+        p.onDeviceBatteryValue(3700);
+        rig.view.clear();
+        p.onDeviceLowbat();
+        QCOMPARE(rig.view.count("toShowLowbatView"), 0); // still the low choice: no critical came through
+    }
+
+    // Charging is also inferred from a rise of the battery voltage while low.
+    void chargingFromVoltage_data()
+    {
+        QTest::addColumn<QList<int>>("millivolts");
+        QTest::addColumn<bool>("charging");
+        QTest::newRow("rise of 200") << QList<int>{3100, 3300} << true;
+        QTest::newRow("rise of exactly 199") << QList<int>{3100, 3299} << false;
+        QTest::newRow("sixth report lower ends it")
+            << QList<int>{3100, 3300, 3310, 3320, 3330, 3340, 3290} << false;
+        QTest::newRow("sixth report higher keeps it")
+            << QList<int>{3100, 3300, 3310, 3320, 3330, 3340, 3350} << true;
+        QTest::newRow("full battery clears everything") << QList<int>{3100, 3300, 3650} << false;
+    }
+    void chargingFromVoltage()
+    {
+        QFETCH(QList<int>, millivolts);
+        QFETCH(bool, charging);
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        for (int mv : millivolts)
+            p.onDeviceBatteryValue(mv);
+        // While charging a critical notice only records itself.
+        rig.view.clear();
+        p.onDeviceMinLowbat();
+        QCOMPARE(rig.view.count("toShowLowbatView") == 0, charging);
+    }
+
+    void chargingShowsInTheTray()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        p.onDeviceBatteryValue(3100);
+        p.onDeviceBatteryValue(3300);
+        QVERIFY(p.statusList().isEmpty());
+        QCOMPARE(rig.view.last("setTrayStatus"), (QVariantList{7, "\n电量状态：正常"}));
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+    }
+
+    void connectAndDisconnectToastsOnce()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceLowbat();
+        emit p.signalUsbNotificationStatus(true);
+        emit p.signalUsbNotificationStatus(true);
+        QCOMPARE(p.statusList(), QList<int>{0});
+        QVERIFY(!p.timerLowbatQuiet()->isActive());
+        emit p.signalUsbNotificationStatus(false);
+        emit p.signalUsbNotificationStatus(false);
+        QCOMPARE(rig.view.argsOf("toShowMessageView"), (QList<QVariantList>{{"设备已接入"}, {"设备已断开"}}));
+        QCOMPARE(rig.view.count("toHideUserGuidanceView"), 1);
+        QCOMPARE(p.statusList(), QList<int>{1});
+    }
+
+    void diagnostics()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        p.onDeviceBatteryValue(3800);
+        p.onShowTrayPowerValue();
+        const QString text = rig.view.last("toShowTestPopupView").value(0).toString();
+        QVERIFY(text.startsWith("============================================\n电量:3800; 当前音量:0\n"));
+        QVERIFY(text.contains(QString("BASE_URL：%1xxx\n").arg(rig.http->baseUrl().left(11))));
+        QVERIFY(text.endsWith("讯飞引擎库版本号：5.0.44\n"));
+        emit rig.winUtils->signalKillSoftIntercept();
+        QCOMPARE(rig.view.last("toShowUserGuidanceView"), (QVariantList{2, ""}));
     }
 
     void keyLookups()
