@@ -324,10 +324,13 @@ private slots:
         QCOMPARE(rig.config->getHotWord(), QStringLiteral("w0\n乙\nB\nb"));
         QCOMPARE(rig.view.trace({"setHotWords", "setAddHotWordWarning"}),
                  QStringList{"setHotWords(w0|乙|B|b)"});
+        QCOMPARE(rig.engine.of("uploadUserwords").last(), QStringLiteral("uploadUserwords([w0|乙|B|b])"));
+        const int uploads = rig.engine.of("uploadUserwords").size();
 
         rig.view.clear();
         QCOMPARE(p.saveHotWords(QString()), -1);
         QCOMPARE(rig.view.trace(), QStringList{"setAddHotWordWarning(热词不能为空!)"});
+        QCOMPARE(rig.engine.of("uploadUserwords").size(), uploads); // a refusal uploads nothing
     }
 
     void hotWordsLimitCountsEveryLine()
@@ -353,6 +356,7 @@ private slots:
         QCOMPARE(p.saveHotWords("\n\n"), 0);
         QCOMPARE(rig.config->getHotWord(), QString());
         QVERIFY(p.getHotWords().isEmpty()); // not one empty word
+        QCOMPARE(rig.engine.of("uploadUserwords"), QStringList{"uploadUserwords([])"});
     }
 
     void storedHotWordsAreReadWithoutEmptyLines()
@@ -361,6 +365,7 @@ private slots:
         MainWindowPresenter &p = rig.make();
         QCOMPARE(p.getHotWords(), (QStringList{"a", "b"}));
         QCOMPARE(rig.view.trace({"setHotWords"}), QStringList{"setHotWords(a|b)"});
+        QCOMPARE(rig.engine.of("uploadUserwords"), QStringList{"uploadUserwords([a|b])"});
     }
 
     void hotWordsEdit()
@@ -371,9 +376,11 @@ private slots:
         rig.view.clear();
         p.updateHotWords(1, "B");
         QCOMPARE(p.getHotWords(), (QStringList{"a", "B", "c"}));
-        p.updateHotWords(0, "c"); // already there: unchanged, still stored
+        p.updateHotWords(0, "c"); // already there: unchanged, still stored and uploaded
         QCOMPARE(p.getHotWords(), (QStringList{"a", "B", "c"}));
         QCOMPARE(updates.size(), 2);
+        QCOMPARE(rig.engine.of("uploadUserwords").mid(1),
+                 (QStringList{"uploadUserwords([a|B|c])", "uploadUserwords([a|B|c])"}));
         p.updateHotWords(2, QString());
         QCOMPARE(p.getHotWords(), (QStringList{"a", "B"}));
         QCOMPARE(rig.config->getHotWord(), QStringLiteral("a\nB"));
@@ -405,6 +412,7 @@ private slots:
         QCOMPARE(p.getHotWords(), QStringList{"b"});
         QCOMPARE(rig.config->getHotWord(), QStringLiteral("b"));
         QCOMPARE(rig.view.trace({"setHotWords"}), QStringList{"setHotWords(b)"});
+        QCOMPARE(rig.engine.of("uploadUserwords").last(), QStringLiteral("uploadUserwords([b])"));
     }
 };
 

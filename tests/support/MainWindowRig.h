@@ -2,6 +2,7 @@
 
 #include "FakeFileChooser.h"
 #include "FakeHidReceiver.h"
+#include "FakeIFlySpeech.h"
 #include "FakeInputHookBackend.h"
 #include "FakeMainWindowView.h"
 #include "HttpStandIn.h"
@@ -15,6 +16,8 @@
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +47,9 @@ struct MainWindowRig
     FakeInputHookBackend hookBackend;
     std::unique_ptr<HookManager> hooks;
     FakeFileChooser chooser;
+    FakeIFlySpeech engine;
+    RecordManager recorder{nullptr};
+    VolumeManager volume;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -84,6 +90,9 @@ struct MainWindowRig
         s.db = db.get();
         s.chooser = &chooser;
         s.hooks = hooks.get();
+        s.iflySpeech = &engine;
+        s.recordManager = &recorder;
+        s.volumeManager = &volume;
         s.deviceTickMs = Hour;
         s.httpTickMs = Hour;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
