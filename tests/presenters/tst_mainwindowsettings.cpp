@@ -200,6 +200,36 @@ private slots:
                               "setTextTranslateLanguage(6)"}));
     }
 
+    void dictationPickerWithTheServersLanguages()
+    {
+        MainWindowRig rig("voiceTranslateTargetLanguage=0\n");
+        const QByteArray list =
+            "{\"code\":1,\"data\":[{\"name\":\"a\",\"shortName\":\"zh\"},"
+            "{\"name\":\"b\",\"shortName\":\"en\"},{\"name\":\"c\",\"shortName\":\"jp\"}]}";
+        rig.server.setReply("/Vorlix/systemConfig/queryAll", ScriptedReply::json("{\"code\":1,\"data\":[]}"));
+        rig.server.setReply("/Vorlix/deviceInfo/query", ScriptedReply::json("{\"code\":1,\"data\":[]}"));
+        rig.server.setReply("/Vorlix/iFlyLanguage/findByActive", ScriptedReply::json(list));
+        MainWindowPresenter &p = rig.make();
+        QDeadlineTimer deadline(5000);
+        while (p.languages().size() != 3 && !deadline.hasExpired()) {
+            p.onTimerHttpController();
+            QTest::qWait(5);
+        }
+        QCOMPARE(p.languages().size(), 3);
+
+        // Mandarin with no translation, to English: the target follows to English.
+        p.onComboChangeDictationLanguage(1);
+        QCOMPARE(rig.config->getVoiceTranslateTargetLanguage(), 4);
+        // English into Japanese, to a language the rule does not know: the target stays.
+        p.onComboChangeTranslateTarLanguage(6);
+        p.onComboChangeDictationLanguage(0);
+        QCOMPARE(rig.config->getVoiceTranslateTargetLanguage(), 6);
+        p.onComboChangeTranslateTarLanguage(0);
+        p.onComboChangeDictationLanguage(2);
+        QCOMPARE(rig.config->getRecognitionLanguage(), 2);
+        QCOMPARE(rig.config->getVoiceTranslateTargetLanguage(), 0);
+    }
+
     void switches()
     {
         MainWindowRig rig;
