@@ -69,14 +69,20 @@ void HelpPresenter::uploadProblem(QString remarks)
     QNetworkReply *reply =
         manager->post(QNetworkRequest(QUrl(mServices.uploadUrl, QUrl::TolerantMode)), body);
 
+    // A stall time-out, as the crash upload's: it runs again from every piece sent or received,
+    // so a large log on a slow link goes on while a hung upload frees the way for the next.
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
+    timer->setInterval(mServices.timeoutMs);
     const int timeoutMs = mServices.timeoutMs;
     connect(timer, &QTimer::timeout, reply, [reply, timeoutMs] {
-        qWarning() << "HelpPresenter: no answer within" << timeoutMs << "ms; upload abandoned";
+        qWarning() << "HelpPresenter: nothing sent or received for" << timeoutMs << "ms; upload abandoned";
         reply->abort();
     });
-    timer->start(timeoutMs);
+    const auto restart = [timer] { timer->start(); };
+    connect(reply, &QNetworkReply::uploadProgress, timer, restart);
+    connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+    timer->start();
 
     QPointer<HelpPresenter> self(this);
     connect(reply, &QNetworkReply::finished, reply, [self, reply, description] {

@@ -14,7 +14,8 @@ struct HelpServices
     UserConfigUtils *config = UserConfigUtils::getInstance();
     QString uploadUrl = HttpManager::getInstance()->baseUrl() + QStringLiteral("clientCrash/upload");
     QString logFilePath = AppPaths::logFilePath();
-    // One hung upload must not block every later one.
+    // With nothing sent or received for this long the upload is given up, so one hung upload
+    // does not block every later one.
     int timeoutMs = 120000;
 };
 

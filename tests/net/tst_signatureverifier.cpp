@@ -98,6 +98,7 @@ private slots:
         reply.body = signature;
         server.setReply("/files/setup.exe.sig", reply);
         HttpRequest http;
+        http.setDownloadFolder(mDir.path());
         OpenSslSignatureVerifier verifier(&http, mRsa.publicPem);
         int answers = 0;
         bool answer = !trusted;

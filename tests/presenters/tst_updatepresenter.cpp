@@ -84,6 +84,7 @@ private slots:
             .setValue("server/host", QStringLiteral("127.0.0.1:%1").arg(mServer->port()));
         mConfig = std::make_unique<ServiceConfig>(ini, QString());
         mRequest = std::make_unique<HttpRequest>();
+        mRequest->setDownloadFolder(downloadDir());
         mHttp = std::make_unique<HttpManager>(mRequest.get(), mConfig.get(), nullptr);
         mFakeVerifier.checks.clear();
         mFakeVerifier.trusted = true;
