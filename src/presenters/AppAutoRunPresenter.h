@@ -21,5 +21,5 @@ public:
     static void setAutoRun(bool on, AppAutoRunUtils *autoRun = AppAutoRunUtils::getInstance());
 
 private:
-    AppAutoRunView *mView;
+    [[maybe_unused]] AppAutoRunView *mView; // asks nothing of it
 };

@@ -30,6 +30,6 @@ public:
     void setRemindInputMethod(bool value);
 
 private:
-    UserGuidanceView *mView;
+    [[maybe_unused]] UserGuidanceView *mView; // asks nothing of it
     UserConfigUtils *mUserConfig;
 };
