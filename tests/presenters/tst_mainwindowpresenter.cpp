@@ -3,6 +3,8 @@
 #include "FakeMainWindowView.h"
 #include "FakeMouse.h"
 #include "HttpStandIn.h"
+#include "LogCapture.h"
+#include "Socks5StandIn.h"
 #include "core/AppAutoRunUtils.h"
 #include "core/ServiceConfig.h"
 #include "core/UserConfigUtils.h"
@@ -18,6 +20,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(VersionInfo)
 
 namespace {
 
@@ -217,6 +221,14 @@ class TestMainWindowPresenter : public QObject
 
     FakeForegroundWindow foreground;
 
+    static QStringList pathsOf(const HttpStandIn &server)
+    {
+        QStringList paths;
+        for (const RecordedRequest &r : server.requests())
+            paths << QString::fromLatin1(r.path);
+        return paths;
+    }
+
     // The tray and popup calls of the battery handling, as "name(args)".
     static QStringList batteryTrace(const FakeMainWindowView &view)
     {
@@ -224,7 +236,11 @@ class TestMainWindowPresenter : public QObject
     }
 
 private slots:
-    void initTestCase() { ForegroundWindow::setInstance(&foreground); }
+    void initTestCase()
+    {
+        qRegisterMetaType<VersionInfo>();
+        ForegroundWindow::setInstance(&foreground);
+    }
     void cleanupTestCase() { ForegroundWindow::setInstance(nullptr); }
     void init() { foreground.fullScreen = false; }
 
@@ -874,6 +890,262 @@ private slots:
         QVERIFY(text.endsWith("讯飞引擎库版本号：5.0.44\n"));
         emit rig.winUtils->signalKillSoftIntercept();
         QCOMPARE(rig.view.last("toShowUserGuidanceView"), (QVariantList{2, ""}));
+    }
+
+    // With the server answering at once the chain sends one request per tick, 200 ms apart, and
+    // registers the mouse once it is ready.
+    void startUpChainOrderAndPacing()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        QList<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        connect(&rig.server, &HttpStandIn::requestReceived, [&] { at << clock.elapsed(); });
+        MainWindowPresenter &p = rig.make(MainWindowPresenter::HttpTickMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.server.requests().size(), 7, 4000);
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query",
+                              "/Vorlix/iFlyLanguage/findByActive", "/Vorlix/server/ipAddress",
+                              "/ws/location/v1/ip", "/Vorlix/ipinfo/upload", "/Vorlix/version/appVersion"}));
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at.at(i) - at.at(i - 1) >= 150, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+        QCOMPARE(rig.server.requests().at(4).query, QByteArray("ip=203.0.113.9&key=k"));
+        const QJsonObject upload = QJsonDocument::fromJson(rig.server.requests().at(5).body).object();
+        QCOMPARE(upload.value("ip").toString(), QString("203.0.113.9"));
+        QCOMPARE(upload.value("city").toString(), QString("C"));
+        QCOMPARE(p.languages().size(), 1);
+        QCOMPARE(rig.view.last("setLanguages"), QVariantList{QStringList{"普通话"}});
+
+        QTest::qWait(450);
+        QCOMPARE(rig.server.requests().size(), 7); // registration waits for the device
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QTRY_COMPARE(rig.server.requests().size(), 8);
+        const RecordedRequest reg = rig.server.requests().last();
+        QCOMPARE(reg.path, QByteArray("/Vorlix/device/register"));
+        const QJsonObject body = QJsonDocument::fromJson(reg.body).object();
+        QCOMPARE(body.value("dongleFlashID").toString(), QString("1122334455667788"));
+        QCOMPARE(body.value("remoteFlashID").toString(), QString("A1A2A3A4A5A6A7A8B1B2B3B4B5B6B7B8"));
+        QCOMPARE(body.value("customerCode").toString(), QString("0AB103"));
+        QTRY_COMPARE(p.device().id, 42);
+        QTest::qWait(450);
+        QCOMPARE(rig.server.requests().size(), 8);
+    }
+
+    // The address from the server is percent-encoded into the location query.
+    void locationQueryIsEncoded()
+    {
+        Rig rig;
+        rig.server.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("1.2.3.4&key=x y"));
+        rig.make();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/ws/location/v1/ip"); }));
+        const RecordedRequest location = rig.server.requests().last();
+        QCOMPARE(location.query, QByteArray("ip=1.2.3.4%26key%3Dx%20y&key=k"));
+    }
+
+    void catalogueRetriedAfterTimeout()
+    {
+        Rig rig;
+        int asked = 0;
+        rig.server.setHandler([&](const RecordedRequest &r) {
+            if (r.path == "/Vorlix/deviceInfo/query" && ++asked == 1) {
+                ScriptedReply silent;
+                silent.mode = ScriptedReply::NoAnswer;
+                return silent;
+            }
+            return ScriptedReply::json(
+                j(r.path == "/Vorlix/deviceInfo/query" ? Catalogue : "{'code':1,'data':[]}"));
+        });
+        MainWindowPresenter &p = rig.make();
+        rig.http->setTimeouts(200, 100);
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(asked, 2);
+        QCOMPARE(pathsOf(rig.server).count("/Vorlix/deviceInfo/query"), 2);
+        QVERIFY(p.timerDeviceController()->isActive());
+    }
+
+    // A catalogue reply with another code stops the chain there until the next insertion.
+    void negativeCatalogueStallsUntilInsertion()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.serve("/Vorlix/deviceInfo/query", "{'code':0,'data':[]}");
+        rig.server.clear();
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/deviceInfo/query"); }));
+        for (int i = 0; i < 10; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query"}));
+        rig.serve("/Vorlix/deviceInfo/query", Catalogue);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil(
+            [&] { return pathsOf(rig.server).contains("/Vorlix/iFlyLanguage/findByActive"); }));
+        QCOMPARE(pathsOf(rig.server).count("/Vorlix/systemConfig/queryAll"), 2);
+    }
+
+    void openDelaySetting_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("no delay entry") << j("{'code':1,'data':[{'name':'ifly_shunt','params':'9'}]}") << 700;
+        QTest::newRow("other code") << j("{'code':0,'data':[{'name':'delay_open_time','params':'9'}]}")
+                                    << 700;
+        QTest::newRow("entry") << j("{'code':1,'data':[{'name':'delay_open_time','params':'1234'}]}") << 1234;
+    }
+    void openDelaySetting()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, delay);
+        Rig rig("delayOpenDeviceTime=700\n");
+        rig.server.setReply("/Vorlix/systemConfig/queryAll", ScriptedReply::json(reply));
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(p.delayOpenTime(), delay);
+        QCOMPARE(rig.config->getDelayOpenDeviceTime(), delay);
+    }
+
+    void recognitionLanguageFallsBackToTheFirst_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("beyond the list") << 5 << 0;
+        QTest::newRow("in the list") << 2 << 2;
+    }
+    void recognitionLanguageFallsBackToTheFirst()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        Rig rig(QStringLiteral("recognitionLanguage=%1\nvoiceTranslateSourceLanguage=%1\n")
+                    .arg(stored)
+                    .toLatin1());
+        rig.serve("/Vorlix/iFlyLanguage/findByActive",
+                  "{'code':1,'data':[{'name':'普通话'},{'name':'English'},{'name':'粤语'}]}");
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.chainUntil([&] { return p.languages().size() == 3; }));
+        QCOMPARE(rig.view.last("setRecognitionLanguage"), QVariantList{shown});
+        QCOMPARE(rig.view.last("setVoiceTranslateSourceLanguage"), QVariantList{shown});
+        QCOMPARE(rig.config->getRecognitionLanguage(), shown);
+        QCOMPARE(rig.config->getVoiceTranslateSourceLanguage(), shown);
+    }
+
+    // A mouse without a flash id (sixteen zeros) is not registered; a new insertion tests it again.
+    void zeroFlashIdIsNotRegistered()
+    {
+        Rig rig;
+        rig.mouse.setIdentity("00000000000000000000000019010100", "11223344556677880000000000000000",
+                              "0102030405060708090A0B0C0D0E0F10", "00000000000000000000000000000000");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        QCOMPARE(p.device().remoteFlashID, QString("0000000000000000"));
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/version/appVersion"); }));
+        for (int i = 0; i < 5; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QVERIFY(!pathsOf(rig.server).contains("/Vorlix/device/register"));
+
+        // Insertion: the chain runs again from its first step; the version step only once per process.
+        rig.server.clear();
+        rig.mouse.setIdentity("00000000000000000000000019010100", "11223344556677880000000000000000",
+                              "0102030405060708090A0B0C0D0E0F10", "00000000000000000000000000000009");
+        p.onUSBChange(VidA, PidA, true);
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/device/register"); }));
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query",
+                              "/Vorlix/iFlyLanguage/findByActive", "/Vorlix/server/ipAddress",
+                              "/ws/location/v1/ip", "/Vorlix/ipinfo/upload", "/Vorlix/device/register"}));
+    }
+
+    // With version checks off at start-up and on before a later insertion, that run checks.
+    void versionStepOnALaterRun()
+    {
+        Rig rig("checkUpdate=0\n");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/ipinfo/upload"); }));
+        for (int i = 0; i < 5; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QVERIFY(!pathsOf(rig.server).contains("/Vorlix/version/appVersion"));
+        rig.config->setCheckUpdate(1);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/version/appVersion"); }));
+    }
+
+    // Start-up, periodic and menu checks: what each shows for a reply.
+    void versionChecks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("checkUpdate");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList none;
+        const QStringList newer{"setUpdateDescription(发现新版本:1.0.0.9\r\na\r\nb)", "toShowUpdatePage(1)"};
+        const QStringList older{"setUpdateDescription(发现新版本:1.0.0.5\r\na\r\nb)", "toShowUpdatePage(1)"};
+        QTest::newRow("start-up same") << "start-up" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("start-up lower counts as new")
+            << "start-up" << QByteArray("1.0.0.5") << 1 << false << older;
+        QTest::newRow("periodic same") << "periodic" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("periodic newer") << "periodic" << QByteArray("1.0.0.9") << 1 << false << newer;
+        QTest::newRow("periodic empty") << "periodic" << QByteArray("") << 1 << false << none;
+        QTest::newRow("periodic full screen") << "periodic" << QByteArray("1.0.0.9") << 1 << true << none;
+        QTest::newRow("menu same") << "menu" << QByteArray("1.0.0.6") << 1 << false
+                                   << QStringList{"toShowUpdatePage(0)"};
+        QTest::newRow("menu same, checks off") << "menu" << QByteArray("1.0.0.6") << 0 << false << none;
+        QTest::newRow("menu newer, checks off") << "menu" << QByteArray("1.0.0.9") << 0 << false << none;
+        QTest::newRow("menu newer") << "menu" << QByteArray("1.0.0.9") << 1 << false << newer;
+        QTest::newRow("menu full screen") << "menu" << QByteArray("1.0.0.9") << 1 << true << none;
+        QTest::newRow("menu empty") << "menu" << QByteArray("") << 1 << false
+                                    << QStringList{"setUpdateDescription(发现新版本:\r\na\r\nb)",
+                                                   "toShowUpdatePage(1)"};
+    }
+    void versionChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, version);
+        QFETCH(int, checkUpdate);
+        QFETCH(bool, fullScreen);
+        QFETCH(QStringList, shown);
+        Rig rig(QStringLiteral("checkUpdate=%1\n").arg(path == "start-up" ? 1 : checkUpdate).toLatin1());
+        rig.server.setReply("/Vorlix/version/appVersion",
+                            ScriptedReply::json("{\"code\":1,\"data\":{\"version\":\"" + version +
+                                                "\",\"description\":\"a#b\"}}"));
+        foreground.fullScreen = fullScreen;
+        MainWindowPresenter &p = rig.make();
+        QSignalSpy versions(&p, &MainWindowPresenter::signalAppVersion);
+        if (path == "start-up")
+            QVERIFY(rig.chainUntil([&] { return versions.count() == 1; }));
+        else if (path == "periodic")
+            p.onCheckVersion();
+        else
+            p.checkNewestAppVersion();
+        QTRY_COMPARE(versions.count(), 1);
+        QCOMPARE(versions.at(0).at(0).value<VersionInfo>().version, QString::fromLatin1(version));
+        QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}), shown);
+    }
+
+    void laterStopsThePeriodicCheck()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(p.timerCheckVersion()->isActive());
+        QCOMPARE(p.timerCheckVersion()->interval(), 20 * 60 * 1000);
+        p.recvUpdataSignalNoUpdata();
+        QVERIFY(!p.timerCheckVersion()->isActive());
     }
 
     void keyLookups()
