@@ -18,7 +18,9 @@
 #include <optional>
 
 class AppAutoRunUtils;
+class BLEManager;
 class DeviceManager;
+class HookManager;
 class HttpManager;
 class IFlySpeech;
 class MainWindowView;
@@ -41,6 +43,8 @@ struct MainWindowServices
     IFlySpeech *iflySpeech = nullptr;
     RecordManager *recordManager = nullptr;
     VolumeManager *volumeManager = nullptr;
+    HookManager *hookManager = nullptr;
+    BLEManager *bleManager = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
@@ -290,6 +294,8 @@ private:
     IFlySpeech *mIFlySpeech;
     RecordManager *mRecordManager;
     VolumeManager *mVolumeManager;
+    HookManager *mHookManager;
+    BLEManager *mBleManager;
     int mDeviceTickMs;
     int mHttpTickMs;
 

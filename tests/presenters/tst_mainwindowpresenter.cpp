@@ -9,8 +9,10 @@
 #include "core/ServiceConfig.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
+#include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
 #include "speech/IFlySpeech.h"
@@ -89,6 +91,8 @@ struct Rig
     RecordingEngine engine;
     RecordingRecorder recorder;
     VolumeManager volume;
+    HookManager hooks{nullptr};
+    BLEManager ble;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -197,6 +201,8 @@ struct Rig
         s.iflySpeech = &engine;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
+        s.hookManager = &hooks;
+        s.bleManager = &ble;
         s.deviceTickMs = Hour;
         s.httpTickMs = httpTickMs;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
@@ -883,7 +889,7 @@ private slots:
         Rig rig;
         MainWindowPresenter &p = rig.make();
         p.onDeviceBatteryValue(3800);
-        p.onShowTrayPowerValue();
+        emit rig.hooks.signalShowTrayPowerValue();
         const QString text = rig.view.last("toShowTestPopupView").value(0).toString();
         QVERIFY(text.startsWith("============================================\n电量:3800; 当前音量:0\n"));
         QVERIFY(text.contains(QString("BASE_URL：%1xxx\n").arg(rig.http->baseUrl().left(11))));
@@ -1146,6 +1152,28 @@ private slots:
         QCOMPARE(p.timerCheckVersion()->interval(), 20 * 60 * 1000);
         p.recvUpdataSignalNoUpdata();
         QVERIFY(!p.timerCheckVersion()->isActive());
+    }
+
+    // The mouse announces Bluetooth mode through the keyboard hook.
+    void bluetoothAnnouncement()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        emit rig.hooks.signalMouseOnlineMes(true);
+        QCOMPARE(rig.view.last("toShowMessageView"),
+                 QVariantList{"Tessor设备已切换到蓝牙模式，请拔出接收器或者切换回2.4G模式"});
+        // Reported removed while still open in Bluetooth mode: closed, and a new open phase and
+        // server chain start at once.
+        p.onUSBChange(VidA, PidA, false);
+        QVERIFY(!rig.device->isOpen());
+        QVERIFY(p.timerHttpController()->isActive());
+        QCOMPARE(rig.recorder.destroyed, 0);
+        emit rig.hooks.signalMouseOnlineMes(false);
+        QCOMPARE(p.statusList().last(), 1);
     }
 
     void keyLookups()
