@@ -1176,6 +1176,122 @@ private slots:
         QCOMPARE(p.statusList().last(), 1);
     }
 
+    void proxyStoredPerKindAndShownBack()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        LogCapture log;
+        p.saveNetworkProxySetting(1, "proxy.local", "8080", "office", "用户 a", "s3cret pw");
+        p.saveNetworkProxySetting(2, "socks.local", "1080", "ignored", "sock user", "sockpw");
+        p.saveNetworkProxySetting(0, "", "", "", "", "");
+        QCOMPARE(rig.config->getPType(), 0);
+        QCOMPARE(rig.config->getHttpUn(), QString("55So5oi3IGE="));
+        rig.view.clear();
+        p.showNetworkProxySetting();
+        p.onChangeProxyType(1);
+        p.onChangeProxyType(2);
+        QCOMPARE(rig.view.trace(),
+                 (QStringList{"setProxyType(0)", "setProxyPort()", "setProxyHost()", "setProxyUserName()",
+                              "setProxyPassword()", "setProxyRealm()", "setProxyPort(8080)",
+                              "setProxyHost(proxy.local)", "setProxyUserName(用户 a)",
+                              "setProxyPassword(s3cret pw)", "setProxyRealm(office)", "setProxyPort(1080)",
+                              "setProxyHost(socks.local)", "setProxyUserName(sock user)",
+                              "setProxyPassword(sockpw)", "setProxyRealm()"}));
+
+        // In the file the passwords are protected; read back they are the same texts.
+        rig.config->stopWriter();
+        QFile file(rig.dir.filePath("preferences.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        for (const QByteArray &secret : {QByteArray("s3cret pw"), QByteArray("s3cret pw").toBase64(),
+                                         QByteArray("sockpw"), QByteArray("sockpw").toBase64()})
+            QVERIFY2(!stored.contains(secret), secret.constData());
+        UserConfigUtils again(rig.dir.filePath("preferences.ini"));
+        QCOMPARE(again.getHttpPw(), QString("s3cret pw"));
+        QCOMPARE(again.getSocks5Pw(), QString("sockpw"));
+        again.stopWriter();
+
+        p.setNetworkProxy(1, "127.0.0.1", "1", "office", "用户 a", "s3cret pw");
+        for (const QString &line : log.messages()) {
+            for (const char *secret : {"s3cret", "用户", "sock user", "sockpw"})
+                QVERIFY2(!line.contains(QString::fromUtf8(secret)), qPrintable(line));
+        }
+    }
+
+    // Each kind reaches the HTTP client and the SDK engine; every later request obeys.
+    void proxyApplied_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("none") << 0 << "setProxy(0, , )";
+        QTest::newRow("HTTP") << 1 << "setProxy(1, 127.0.0.1, %1)";
+        QTest::newRow("SOCKS5") << 2 << "setProxy(1, 127.0.0.1, %1)";
+        QTest::newRow("application default") << 3 << "setProxy(0, , )";
+    }
+    void proxyApplied()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, engine);
+        Rig rig;
+        rig.config->setHotWord("甲\n乙");
+        HttpStandIn httpProxy;
+        QVERIFY(httpProxy.listen());
+        httpProxy.requireProxyAuth("u", "p w");
+        httpProxy.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("via proxy"));
+        Socks5StandIn socks;
+        QVERIFY(socks.listen());
+        socks.requireAuth("su", "sp w");
+        MainWindowPresenter &p = rig.make();
+        rig.engine.calls.clear();
+        rig.view.clear();
+        const quint16 port = type == 2 ? socks.port() : httpProxy.port();
+        p.setNetworkProxy(type, "127.0.0.1", QString::number(port), "", type == 2 ? "su" : "u",
+                          type == 2 ? "sp w" : "p w");
+        QCOMPARE(rig.engine.calls, (QStringList{engine.arg(port), "uploadUserwords(甲|乙)"}));
+        QCOMPARE(rig.view.last("setHotWords"), (QVariantList{QStringList{"甲", "乙"}}));
+
+        rig.server.clear();
+        QString address;
+        rig.http->getIpAddress([&](bool, QString a) { address = a; }, nullptr, nullptr);
+        QTRY_VERIFY(!address.isEmpty());
+        QCOMPARE(address, type == 1 ? QString("via proxy") : QString("203.0.113.9"));
+        QCOMPARE(httpProxy.requests().isEmpty(), type != 1);
+        QCOMPARE(socks.tunnels().size(), type == 2 ? 1 : 0);
+        if (type == 2)
+            QCOMPARE(socks.tunnels().at(0).user, QByteArray("su"));
+    }
+
+    // The stored proxy is applied at start-up; a password stored only as Base64 still works.
+    void storedProxyAppliedAtStartUp()
+    {
+        HttpStandIn httpProxy;
+        QVERIFY(httpProxy.listen());
+        httpProxy.requireProxyAuth("u", "p w");
+        httpProxy.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("via proxy"));
+        Rig rig(QStringLiteral(
+                    "pType=1\nhttpHost=127.0.0.1\nhttpPort=%1\nhttpUn=dQ==\nhttpPw=cCB3\nhttpRealm=r\n")
+                    .arg(httpProxy.port())
+                    .toLatin1());
+        MainWindowPresenter &p = rig.make();
+        QCOMPARE(rig.engine.calls.first(), QString("setProxy(1, 127.0.0.1, %1)").arg(httpProxy.port()));
+        QCOMPARE(rig.view.trace({"setProxyType", "setProxyUserName", "setProxyPassword", "setProxyRealm"}),
+                 (QStringList{"setProxyType(1)", "setProxyUserName(u)", "setProxyPassword(p w)",
+                              "setProxyRealm(r)"}));
+        QString address;
+        rig.http->getIpAddress([&](bool, QString a) { address = a; }, nullptr, nullptr);
+        QTRY_COMPARE(address, QString("via proxy"));
+        Q_UNUSED(p)
+    }
+
+    void unknownStoredProxyKindAppliesNothing()
+    {
+        Rig rig("pType=7\nhttpHost=h\n");
+        rig.make();
+        QVERIFY(rig.engine.calls.filter("setProxy").isEmpty());
+        QCOMPARE(rig.view.trace({"setProxyType", "setProxyHost"}),
+                 (QStringList{"setProxyType(7)", "setProxyHost()"}));
+    }
+
     void keyLookups()
     {
         QCOMPARE(MainWindowPresenter::getKeyCode("Control"), int(Qt::Key_Control));
