@@ -2,6 +2,7 @@
 #include "FakeHidReceiver.h"
 #include "FakeMainWindowView.h"
 #include "FakeMouse.h"
+#include "FakeRegistry.h"
 #include "HttpStandIn.h"
 #include "LogCapture.h"
 #include "Socks5StandIn.h"
@@ -87,6 +88,7 @@ struct Rig
     std::unique_ptr<HttpRequest> request;
     std::unique_ptr<HttpManager> http;
     std::unique_ptr<WinUtils> winUtils;
+    FakeRegistry registry;
     std::unique_ptr<AppAutoRunUtils> autoRun;
     RecordingEngine engine;
     RecordingRecorder recorder;
@@ -116,7 +118,7 @@ struct Rig
         hid = std::make_unique<HidManager>(receiver, Hour);
         device = std::make_unique<DeviceManager>(hid.get());
         winUtils = std::make_unique<WinUtils>([](int) {});
-        autoRun = std::make_unique<AppAutoRunUtils>(nullptr, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
+        autoRun = std::make_unique<AppAutoRunUtils>(&registry, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
         receiver->setResponder([this](const QByteArray &message) { return mouse.respond(message); });
         serve("/Vorlix/systemConfig/queryAll",
               "{'code':1,'data':[{'name':'delay_open_time','active':true,'params':'0'}]}");
@@ -264,6 +266,12 @@ private slots:
         p.checkDeviceController();
         QVERIFY(!p.timerDeviceController()->isActive());
         QCOMPARE(p.delayOpenTime(), 2000);
+        // The auto-run switch follows the registry after every change.
+        rig.autoRun->setAppAutoRun(true);
+        QCOMPARE(rig.view.last("setAutoRun"), QVariantList{true});
+        rig.registry.refuseWrites = true;
+        rig.autoRun->setAppAutoRun(false);
+        QCOMPARE(rig.view.last("setAutoRun"), QVariantList{true});
     }
 
     // A receiver from the catalogue is opened and walked through the query phase, one question per
