@@ -507,6 +507,26 @@ private slots:
         QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
     }
 
+    // An insertion report for the receiver already open restarts the open phase and the chain
+    // without closing it; the new open succeeds at once.
+    void insertionReportForTheOpenReceiver()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.device->isOpen());
+        QVERIFY(!p.isDeviceReady());
+        QVERIFY(p.timerHttpController()->isActive());
+        rig.tick();
+        QVERIFY(p.isDeviceOpened());
+        QCOMPARE(rig.receiver->openedPaths().size(), 1);
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
+    }
+
     // A failed product match leaves nothing of that receiver behind: the next one is asked
     // everything afresh and becomes ready with its own data.
     void failedMatchThenGoodOne()
