@@ -10,6 +10,7 @@
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -38,6 +39,7 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
     , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
+    , mIFlyWebSpeech(services.iflyWebSpeech ? services.iflyWebSpeech : IFlyWebSpeech::getInstance())
     , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
     , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mHookManager(services.hookManager ? services.hookManager : HookManager::getInstance())

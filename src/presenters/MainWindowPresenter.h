@@ -23,6 +23,7 @@ class DeviceManager;
 class HookManager;
 class HttpManager;
 class IFlySpeech;
+class IFlyWebSpeech;
 class MainWindowView;
 class QNetworkProxy;
 class QTimer;
@@ -41,6 +42,7 @@ struct MainWindowServices
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
     IFlySpeech *iflySpeech = nullptr;
+    IFlyWebSpeech *iflyWebSpeech = nullptr;
     RecordManager *recordManager = nullptr;
     VolumeManager *volumeManager = nullptr;
     HookManager *hookManager = nullptr;
@@ -292,6 +294,7 @@ private:
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
     IFlySpeech *mIFlySpeech;
+    IFlyWebSpeech *mIFlyWebSpeech;
     RecordManager *mRecordManager;
     VolumeManager *mVolumeManager;
     HookManager *mHookManager;

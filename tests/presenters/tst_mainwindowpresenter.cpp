@@ -17,6 +17,7 @@
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -63,6 +64,16 @@ public:
     QStringList calls;
 };
 
+class RecordingWebEngine : public IFlyWebSpeech
+{
+public:
+    RecordingWebEngine()
+        : IFlyWebSpeech(nullptr, nullptr)
+    {}
+    void setDeviceType(int type) override { types << type; }
+    QList<int> types;
+};
+
 class RecordingRecorder : public RecordManager
 {
 public:
@@ -91,6 +102,7 @@ struct Rig
     FakeRegistry registry;
     std::unique_ptr<AppAutoRunUtils> autoRun;
     RecordingEngine engine;
+    RecordingWebEngine webEngine;
     RecordingRecorder recorder;
     VolumeManager volume;
     HookManager hooks{nullptr};
@@ -201,6 +213,7 @@ struct Rig
         s.winUtils = winUtils.get();
         s.autoRun = autoRun.get();
         s.iflySpeech = &engine;
+        s.iflyWebSpeech = &webEngine;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
         s.hookManager = &hooks;
@@ -288,6 +301,7 @@ private slots:
         QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidraw1"});
         QCOMPARE(rig.config->getDeviceModeType(), 1);
         QCOMPARE(rig.engine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
+        QCOMPARE(rig.webEngine.types, QList<int>{1});
 
         const QList<QStringList> expected = {
             {"getActive"},
