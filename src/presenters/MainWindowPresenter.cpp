@@ -5,11 +5,13 @@
 #include "core/HeaderConstants.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -38,11 +40,13 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
     , mDb(services.db ? services.db : DBManager::getInstance())
-    , mHooks(services.hooks ? services.hooks : HookManager::getInstance())
     , mChooser(services.chooser)
     , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
+    , mIFlyWebSpeech(services.iflyWebSpeech ? services.iflyWebSpeech : IFlyWebSpeech::getInstance())
     , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
     , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
+    , mHookManager(services.hookManager ? services.hookManager : HookManager::getInstance())
+    , mBleManager(services.bleManager ? services.bleManager : BLEManager::getInstance())
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
 {
@@ -96,6 +100,31 @@ void MainWindowPresenter::initDatas()
     mTimerBleOnline = makeTimer(this, BleOnlineMs, true);
     connect(mTimerBleOnline, &QTimer::timeout, this, &MainWindowPresenter::onCheckBleMouseIsOnline);
 
+    // The Bluetooth channel never opens on this system; its reports would take the same paths.
+    const BLEManager *ble = mBleManager;
+    connect(ble, &BLEManager::signalDongleFlashID, this, &MainWindowPresenter::onDeviceDongleFlashID);
+    connect(ble, &BLEManager::signalRemoteFlashID, this, &MainWindowPresenter::onDeviceRemoteFlashID);
+    connect(ble, &BLEManager::signalRemoteVersion, this, &MainWindowPresenter::onDeviceRemoteVersion);
+    connect(ble, &BLEManager::signalMouseActive, this, &MainWindowPresenter::onDeviceMouseActive);
+    connect(ble, &BLEManager::signalModule, this, &MainWindowPresenter::onDeviceModule);
+    connect(ble, &BLEManager::signalDpi, this, &MainWindowPresenter::onDeviceDpi);
+    connect(ble, &BLEManager::signalChangeMouseDpiKey, this, &MainWindowPresenter::onChangeMouseDpiKey);
+    connect(ble, &BLEManager::signalDpiLevelValue, this, &MainWindowPresenter::onDeviceDpiLevelValue);
+    connect(ble, &BLEManager::signalCpi, this, &MainWindowPresenter::onDeviceCpi);
+    connect(ble, &BLEManager::signalLamplight, this, &MainWindowPresenter::onDeviceLamplight);
+    connect(ble, &BLEManager::signalLowbatReport, this, &MainWindowPresenter::onDeviceLowbatReport);
+    connect(ble, &BLEManager::signalLowbat, this, &MainWindowPresenter::onDeviceLowbat);
+    connect(ble, &BLEManager::signalMinLowbat, this, &MainWindowPresenter::onDeviceMinLowbat);
+    connect(ble, &BLEManager::signalDevicePowerPlugIn, this, &MainWindowPresenter::onDevicePowerPlusIn);
+    connect(ble, &BLEManager::signalShake, this, &MainWindowPresenter::onDeviceShake);
+    connect(ble, &BLEManager::signalSoundEffect, this, &MainWindowPresenter::onDeviceSoundEffect);
+    connect(ble, &BLEManager::signalKeyHidMode, this, &MainWindowPresenter::onDeviceKeyHidMode);
+    connect(ble, &BLEManager::signalMouseShutdown, this, &MainWindowPresenter::onMouseShutdown);
+    connect(ble, &BLEManager::signalBatteryValue, this, &MainWindowPresenter::onDeviceBatteryValue);
+    connect(ble, &BLEManager::signalBLEAudioMode, this, &MainWindowPresenter::onDeviceBLEAudioMode);
+    connect(ble, &BLEManager::signalMouseOnline, this, &MainWindowPresenter::onMouseOnline);
+    connect(ble, &BLEManager::signalAudioVolume, this, &MainWindowPresenter::onDeviceAudioVolume);
+
     // The level analysis runs on the GUI thread; the handler changes what the sequencer reads.
     connect(mVolumeManager, &VolumeManager::signalChangeVolume, this, &MainWindowPresenter::onChangeVolume);
 
@@ -140,9 +169,13 @@ void MainWindowPresenter::initDatas()
     mTimerChargeAnimation = makeTimer(this, 100, false);
     connect(mTimerChargeAnimation, &QTimer::timeout, this, &MainWindowPresenter::onChrgeUpSysTrayAnimation);
 
+    connect(mHookManager, &HookManager::signalMouseOnlineMes, this, &MainWindowPresenter::onMouseOnlineMes);
+
     mBatteryValue = 0;
     mTimerTestView = makeTimer(this, 5000, false);
     connect(mTimerTestView, &QTimer::timeout, this, &MainWindowPresenter::onTestView);
+    connect(mHookManager, &HookManager::signalShowTrayPowerValue, this,
+            &MainWindowPresenter::onShowTrayPowerValue);
 
     mStatusBlinkOn = false;
     mTimerStatusBlink = makeTimer(this, StatusBlinkMs, false);

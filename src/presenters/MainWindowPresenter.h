@@ -20,12 +20,14 @@
 #include <optional>
 
 class AppAutoRunUtils;
+class BLEManager;
 class DBManager;
 class FileChooser;
-class HookManager;
 class DeviceManager;
+class HookManager;
 class HttpManager;
 class IFlySpeech;
+class IFlyWebSpeech;
 class MainWindowView;
 class QNetworkProxy;
 class QTimer;
@@ -44,12 +46,14 @@ struct MainWindowServices
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
     DBManager *db = nullptr;
-    HookManager *hooks = nullptr;
     // The window's file and folder dialogs; none: choosing a command's target does nothing.
     FileChooser *chooser = nullptr;
     IFlySpeech *iflySpeech = nullptr;
+    IFlyWebSpeech *iflyWebSpeech = nullptr;
     RecordManager *recordManager = nullptr;
     VolumeManager *volumeManager = nullptr;
+    HookManager *hookManager = nullptr;
+    BLEManager *bleManager = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
@@ -349,11 +353,13 @@ private:
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
     DBManager *mDb;
-    HookManager *mHooks;
     FileChooser *mChooser;
     IFlySpeech *mIFlySpeech;
+    IFlyWebSpeech *mIFlyWebSpeech;
     RecordManager *mRecordManager;
     VolumeManager *mVolumeManager;
+    HookManager *mHookManager;
+    BLEManager *mBleManager;
     int mDeviceTickMs;
     int mHttpTickMs;
 

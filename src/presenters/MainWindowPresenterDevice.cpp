@@ -2,6 +2,7 @@
 #include "presenters/MainWindowPresenter.h"
 
 #include "core/UserConfigUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "presenters/MainWindowView.h"
 
@@ -275,6 +276,11 @@ void MainWindowPresenter::deviceInsert(bool in)
         if (mDeviceState.insertChange && mDeviceState.insert) {
             qDebug() << "device in...";
             mUsbNotificationStatus = false;
+            if (mBleManager->isOpen()) {
+                mBleManager->close();
+                qDebug() << "close BLE Device Manager";
+                view->toShowMessageView(QStringLiteral("接收器已插入，请将设备切换到2.4G模式"));
+            }
             if (mDeviceManager->isOpen()) {
                 mDeviceManager->close();
                 qDebug() << "close Device Manager";
@@ -306,6 +312,10 @@ void MainWindowPresenter::deviceInsert(bool in)
                     deviceInsert(true);
                     return;
                 }
+            }
+            if (mBleManager->isOpen()) {
+                mBleManager->close();
+                qDebug() << "Ble device close";
             }
             stopTimer(mTimerBleOnline);
             releaseRecorder();
@@ -358,7 +368,7 @@ void MainWindowPresenter::onCheckBleMouseIsOnline()
 {
     if (mDeviceModeType != 2)
         return;
-    qDebug() << "检测到ble鼠标掉线: " << false;
+    qDebug() << "检测到ble鼠标掉线: " << mBleManager->isOpen();
     addStatus(StatusNoDevice);
     qDebug() << "add status MainWindowView::HID_ERROR 888";
     emit signalUsbNotificationStatus(false);
@@ -445,6 +455,8 @@ void MainWindowPresenter::onDeviceModule(int lamplightModule, int shakeModule, i
         qDebug() << "匹配失败";
         if (mDeviceManager->isOpen())
             mDeviceManager->close();
+        if (mBleManager->isOpen())
+            mBleManager->close();
         mDeviceOpened = false;
         // Nothing of this receiver may carry over to the next one: only the search position stays.
         const int hidIndex = q.hidIndex;
@@ -703,14 +715,20 @@ void MainWindowPresenter::onRadioSelectDpi3(bool checked)
 
 void MainWindowPresenter::onRadioBleSelectShortDataSize(bool checked)
 {
-    if (checked)
-        mConfig->setBleDataSize(0);
+    if (!checked)
+        return;
+    mConfig->setBleDataSize(0);
+    if (mDeviceModeType == 2)
+        mBleManager->setBleDataSize(0);
 }
 
 void MainWindowPresenter::onRadioBleSelectLongDataSize(bool checked)
 {
-    if (checked)
-        mConfig->setBleDataSize(1);
+    if (!checked)
+        return;
+    mConfig->setBleDataSize(1);
+    if (mDeviceModeType == 2)
+        mBleManager->setBleDataSize(1);
 }
 
 void MainWindowPresenter::onCheckLowbatReport(bool checked)

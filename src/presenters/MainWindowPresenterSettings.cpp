@@ -59,7 +59,7 @@ void MainWindowPresenter::showSettingsPages()
     enforceTranKey();
 
     if (mConfig->getTextTranslateMode() == 1)
-        mHooks->startHook();
+        mHookManager->startHook();
 
     view->setClickMode(mConfig->getIsClickMode() != 0);
     view->setAutoSendMode(mConfig->getIsAutoSendMode() != 0);
@@ -145,9 +145,9 @@ void MainWindowPresenter::onCheckTextTranslateMode(bool enable)
 {
     mConfig->setTextTranslateMode(enable ? 1 : 0);
     if (enable)
-        mHooks->startHook();
+        mHookManager->startHook();
     else
-        mHooks->stopHook();
+        mHookManager->stopHook();
 }
 
 void MainWindowPresenter::onCheckUpdateHintOnOff(bool enable)

@@ -2,11 +2,13 @@
 #include "presenters/MainWindowPresenter.h"
 
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 
 void MainWindowPresenter::setEnginesDeviceType(int type)
 {
     mIFlySpeech->setDeviceType(type);
+    mIFlyWebSpeech->setDeviceType(type);
 }
 
 // The capture of a removed mouse is released; the next run searches the inputs again.

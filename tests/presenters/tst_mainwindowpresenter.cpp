@@ -2,22 +2,30 @@
 #include "FakeHidReceiver.h"
 #include "FakeMainWindowView.h"
 #include "FakeMouse.h"
+#include "FakeRegistry.h"
 #include "HttpStandIn.h"
+#include "LogCapture.h"
+#include "Socks5StandIn.h"
 #include "core/AppAutoRunUtils.h"
 #include "core/ServiceConfig.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
+#include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(VersionInfo)
 
 namespace {
 
@@ -56,6 +64,16 @@ public:
     QStringList calls;
 };
 
+class RecordingWebEngine : public IFlyWebSpeech
+{
+public:
+    RecordingWebEngine()
+        : IFlyWebSpeech(nullptr, nullptr)
+    {}
+    void setDeviceType(int type) override { types << type; }
+    QList<int> types;
+};
+
 class RecordingRecorder : public RecordManager
 {
 public:
@@ -81,10 +99,14 @@ struct Rig
     std::unique_ptr<HttpRequest> request;
     std::unique_ptr<HttpManager> http;
     std::unique_ptr<WinUtils> winUtils;
+    FakeRegistry registry;
     std::unique_ptr<AppAutoRunUtils> autoRun;
     RecordingEngine engine;
+    RecordingWebEngine webEngine;
     RecordingRecorder recorder;
     VolumeManager volume;
+    HookManager hooks{nullptr};
+    BLEManager ble;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -108,7 +130,7 @@ struct Rig
         hid = std::make_unique<HidManager>(receiver, Hour);
         device = std::make_unique<DeviceManager>(hid.get());
         winUtils = std::make_unique<WinUtils>([](int) {});
-        autoRun = std::make_unique<AppAutoRunUtils>(nullptr, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
+        autoRun = std::make_unique<AppAutoRunUtils>(&registry, QStringLiteral("/opt/vorlix/Vorlix_Standard"));
         receiver->setResponder([this](const QByteArray &message) { return mouse.respond(message); });
         serve("/Vorlix/systemConfig/queryAll",
               "{'code':1,'data':[{'name':'delay_open_time','active':true,'params':'0'}]}");
@@ -191,8 +213,11 @@ struct Rig
         s.winUtils = winUtils.get();
         s.autoRun = autoRun.get();
         s.iflySpeech = &engine;
+        s.iflyWebSpeech = &webEngine;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
+        s.hookManager = &hooks;
+        s.bleManager = &ble;
         s.deviceTickMs = Hour;
         s.httpTickMs = httpTickMs;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
@@ -217,6 +242,14 @@ class TestMainWindowPresenter : public QObject
 
     FakeForegroundWindow foreground;
 
+    static QStringList pathsOf(const HttpStandIn &server)
+    {
+        QStringList paths;
+        for (const RecordedRequest &r : server.requests())
+            paths << QString::fromLatin1(r.path);
+        return paths;
+    }
+
     // The tray and popup calls of the battery handling, as "name(args)".
     static QStringList batteryTrace(const FakeMainWindowView &view)
     {
@@ -224,7 +257,11 @@ class TestMainWindowPresenter : public QObject
     }
 
 private slots:
-    void initTestCase() { ForegroundWindow::setInstance(&foreground); }
+    void initTestCase()
+    {
+        qRegisterMetaType<VersionInfo>();
+        ForegroundWindow::setInstance(&foreground);
+    }
     void cleanupTestCase() { ForegroundWindow::setInstance(nullptr); }
     void init() { foreground.fullScreen = false; }
 
@@ -242,6 +279,12 @@ private slots:
         p.checkDeviceController();
         QVERIFY(!p.timerDeviceController()->isActive());
         QCOMPARE(p.delayOpenTime(), 2000);
+        // The auto-run switch follows the registry after every change.
+        rig.autoRun->setAppAutoRun(true);
+        QCOMPARE(rig.view.last("setAutoRun"), QVariantList{true});
+        rig.registry.refuseWrites = true;
+        rig.autoRun->setAppAutoRun(false);
+        QCOMPARE(rig.view.last("setAutoRun"), QVariantList{true});
     }
 
     // A receiver from the catalogue is opened and walked through the query phase, one question per
@@ -258,6 +301,7 @@ private slots:
         QCOMPARE(rig.receiver->openedPaths(), QList<QByteArray>{"/dev/hidraw1"});
         QCOMPARE(rig.config->getDeviceModeType(), 1);
         QCOMPARE(rig.engine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
+        QCOMPARE(rig.webEngine.types, QList<int>{1});
 
         const QList<QStringList> expected = {
             {"getActive"},
@@ -475,6 +519,26 @@ private slots:
         rig.tickUntilReady();
         QVERIFY(p.isDeviceReady());
         QCOMPARE(p.currentProduct().customerName, QString("Mouse B"));
+    }
+
+    // An insertion report for the receiver already open restarts the open phase and the chain
+    // without closing it; the new open succeeds at once.
+    void insertionReportForTheOpenReceiver()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.device->isOpen());
+        QVERIFY(!p.isDeviceReady());
+        QVERIFY(p.timerHttpController()->isActive());
+        rig.tick();
+        QVERIFY(p.isDeviceOpened());
+        QCOMPARE(rig.receiver->openedPaths().size(), 1);
+        QCOMPARE(rig.tick(), QStringList{"getActive"});
     }
 
     // A failed product match leaves nothing of that receiver behind: the next one is asked
@@ -867,13 +931,407 @@ private slots:
         Rig rig;
         MainWindowPresenter &p = rig.make();
         p.onDeviceBatteryValue(3800);
-        p.onShowTrayPowerValue();
+        emit rig.hooks.signalShowTrayPowerValue();
         const QString text = rig.view.last("toShowTestPopupView").value(0).toString();
         QVERIFY(text.startsWith("============================================\n电量:3800; 当前音量:0\n"));
         QVERIFY(text.contains(QString("BASE_URL：%1xxx\n").arg(rig.http->baseUrl().left(11))));
         QVERIFY(text.endsWith("讯飞引擎库版本号：5.0.44\n"));
         emit rig.winUtils->signalKillSoftIntercept();
         QCOMPARE(rig.view.last("toShowUserGuidanceView"), (QVariantList{2, ""}));
+    }
+
+    // With the server answering at once the chain sends one request per tick, 200 ms apart, and
+    // registers the mouse once it is ready.
+    void startUpChainOrderAndPacing()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        QList<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        connect(&rig.server, &HttpStandIn::requestReceived, [&] { at << clock.elapsed(); });
+        MainWindowPresenter &p = rig.make(MainWindowPresenter::HttpTickMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.server.requests().size(), 7, 4000);
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query",
+                              "/Vorlix/iFlyLanguage/findByActive", "/Vorlix/server/ipAddress",
+                              "/ws/location/v1/ip", "/Vorlix/ipinfo/upload", "/Vorlix/version/appVersion"}));
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at.at(i) - at.at(i - 1) >= 150, qPrintable(QString::number(at.at(i) - at.at(i - 1))));
+        QCOMPARE(rig.server.requests().at(4).query, QByteArray("ip=203.0.113.9&key=k"));
+        const QJsonObject upload = QJsonDocument::fromJson(rig.server.requests().at(5).body).object();
+        QCOMPARE(upload.value("ip").toString(), QString("203.0.113.9"));
+        QCOMPARE(upload.value("city").toString(), QString("C"));
+        QCOMPARE(p.languages().size(), 1);
+        QCOMPARE(rig.view.last("setLanguages"), QVariantList{QStringList{"普通话"}});
+
+        QTest::qWait(450);
+        QCOMPARE(rig.server.requests().size(), 7); // registration waits for the device
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QTRY_COMPARE(rig.server.requests().size(), 8);
+        const RecordedRequest reg = rig.server.requests().last();
+        QCOMPARE(reg.path, QByteArray("/Vorlix/device/register"));
+        const QJsonObject body = QJsonDocument::fromJson(reg.body).object();
+        QCOMPARE(body.value("dongleFlashID").toString(), QString("1122334455667788"));
+        QCOMPARE(body.value("remoteFlashID").toString(), QString("A1A2A3A4A5A6A7A8B1B2B3B4B5B6B7B8"));
+        QCOMPARE(body.value("customerCode").toString(), QString("0AB103"));
+        QTRY_COMPARE(p.device().id, 42);
+        QTest::qWait(450);
+        QCOMPARE(rig.server.requests().size(), 8);
+    }
+
+    // The address from the server is percent-encoded into the location query.
+    void locationQueryIsEncoded()
+    {
+        Rig rig;
+        rig.server.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("1.2.3.4&key=x y"));
+        rig.make();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/ws/location/v1/ip"); }));
+        const RecordedRequest location = rig.server.requests().last();
+        QCOMPARE(location.query, QByteArray("ip=1.2.3.4%26key%3Dx%20y&key=k"));
+    }
+
+    void catalogueRetriedAfterTimeout()
+    {
+        Rig rig;
+        int asked = 0;
+        rig.server.setHandler([&](const RecordedRequest &r) {
+            if (r.path == "/Vorlix/deviceInfo/query" && ++asked == 1) {
+                ScriptedReply silent;
+                silent.mode = ScriptedReply::NoAnswer;
+                return silent;
+            }
+            return ScriptedReply::json(
+                j(r.path == "/Vorlix/deviceInfo/query" ? Catalogue : "{'code':1,'data':[]}"));
+        });
+        MainWindowPresenter &p = rig.make();
+        rig.http->setTimeouts(200, 100);
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(asked, 2);
+        QCOMPARE(pathsOf(rig.server).count("/Vorlix/deviceInfo/query"), 2);
+        QVERIFY(p.timerDeviceController()->isActive());
+    }
+
+    // A catalogue reply with another code stops the chain there until the next insertion.
+    void negativeCatalogueStallsUntilInsertion()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.serve("/Vorlix/deviceInfo/query", "{'code':0,'data':[]}");
+        rig.server.clear();
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/deviceInfo/query"); }));
+        for (int i = 0; i < 10; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query"}));
+        rig.serve("/Vorlix/deviceInfo/query", Catalogue);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil(
+            [&] { return pathsOf(rig.server).contains("/Vorlix/iFlyLanguage/findByActive"); }));
+        QCOMPARE(pathsOf(rig.server).count("/Vorlix/systemConfig/queryAll"), 2);
+    }
+
+    void openDelaySetting_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("no delay entry") << j("{'code':1,'data':[{'name':'ifly_shunt','params':'9'}]}") << 700;
+        QTest::newRow("other code") << j("{'code':0,'data':[{'name':'delay_open_time','params':'9'}]}")
+                                    << 700;
+        QTest::newRow("entry") << j("{'code':1,'data':[{'name':'delay_open_time','params':'1234'}]}") << 1234;
+    }
+    void openDelaySetting()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, delay);
+        Rig rig("delayOpenDeviceTime=700\n");
+        rig.server.setReply("/Vorlix/systemConfig/queryAll", ScriptedReply::json(reply));
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        QCOMPARE(p.delayOpenTime(), delay);
+        QCOMPARE(rig.config->getDelayOpenDeviceTime(), delay);
+    }
+
+    void recognitionLanguageFallsBackToTheFirst_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("beyond the list") << 5 << 0;
+        QTest::newRow("in the list") << 2 << 2;
+    }
+    void recognitionLanguageFallsBackToTheFirst()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        Rig rig(QStringLiteral("recognitionLanguage=%1\nvoiceTranslateSourceLanguage=%1\n")
+                    .arg(stored)
+                    .toLatin1());
+        rig.serve("/Vorlix/iFlyLanguage/findByActive",
+                  "{'code':1,'data':[{'name':'普通话'},{'name':'English'},{'name':'粤语'}]}");
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.chainUntil([&] { return p.languages().size() == 3; }));
+        QCOMPARE(rig.view.last("setRecognitionLanguage"), QVariantList{shown});
+        QCOMPARE(rig.view.last("setVoiceTranslateSourceLanguage"), QVariantList{shown});
+        QCOMPARE(rig.config->getRecognitionLanguage(), shown);
+        QCOMPARE(rig.config->getVoiceTranslateSourceLanguage(), shown);
+    }
+
+    // A mouse without a flash id (sixteen zeros) is not registered; a new insertion tests it again.
+    void zeroFlashIdIsNotRegistered()
+    {
+        Rig rig;
+        rig.mouse.setIdentity("00000000000000000000000019010100", "11223344556677880000000000000000",
+                              "0102030405060708090A0B0C0D0E0F10", "00000000000000000000000000000000");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        QCOMPARE(p.device().remoteFlashID, QString("0000000000000000"));
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/version/appVersion"); }));
+        for (int i = 0; i < 5; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QVERIFY(!pathsOf(rig.server).contains("/Vorlix/device/register"));
+
+        // Insertion: the chain runs again from its first step; the version step only once per process.
+        rig.server.clear();
+        rig.mouse.setIdentity("00000000000000000000000019010100", "11223344556677880000000000000000",
+                              "0102030405060708090A0B0C0D0E0F10", "00000000000000000000000000000009");
+        p.onUSBChange(VidA, PidA, true);
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/device/register"); }));
+        QCOMPARE(pathsOf(rig.server),
+                 (QStringList{"/Vorlix/systemConfig/queryAll", "/Vorlix/deviceInfo/query",
+                              "/Vorlix/iFlyLanguage/findByActive", "/Vorlix/server/ipAddress",
+                              "/ws/location/v1/ip", "/Vorlix/ipinfo/upload", "/Vorlix/device/register"}));
+    }
+
+    // With version checks off at start-up and on before a later insertion, that run checks.
+    void versionStepOnALaterRun()
+    {
+        Rig rig("checkUpdate=0\n");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/ipinfo/upload"); }));
+        for (int i = 0; i < 5; ++i) {
+            p.onTimerHttpController();
+            QTest::qWait(10);
+        }
+        QVERIFY(!pathsOf(rig.server).contains("/Vorlix/version/appVersion"));
+        rig.config->setCheckUpdate(1);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(rig.chainUntil([&] { return pathsOf(rig.server).contains("/Vorlix/version/appVersion"); }));
+    }
+
+    // Start-up, periodic and menu checks: what each shows for a reply.
+    void versionChecks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("checkUpdate");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList none;
+        const QStringList newer{"setUpdateDescription(发现新版本:1.0.0.9\r\na\r\nb)", "toShowUpdatePage(1)"};
+        const QStringList older{"setUpdateDescription(发现新版本:1.0.0.5\r\na\r\nb)", "toShowUpdatePage(1)"};
+        QTest::newRow("start-up same") << "start-up" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("start-up lower counts as new")
+            << "start-up" << QByteArray("1.0.0.5") << 1 << false << older;
+        QTest::newRow("periodic same") << "periodic" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("periodic newer") << "periodic" << QByteArray("1.0.0.9") << 1 << false << newer;
+        QTest::newRow("periodic empty") << "periodic" << QByteArray("") << 1 << false << none;
+        QTest::newRow("periodic full screen") << "periodic" << QByteArray("1.0.0.9") << 1 << true << none;
+        QTest::newRow("menu same") << "menu" << QByteArray("1.0.0.6") << 1 << false
+                                   << QStringList{"toShowUpdatePage(0)"};
+        QTest::newRow("menu same, checks off") << "menu" << QByteArray("1.0.0.6") << 0 << false << none;
+        QTest::newRow("menu newer, checks off") << "menu" << QByteArray("1.0.0.9") << 0 << false << none;
+        QTest::newRow("menu newer") << "menu" << QByteArray("1.0.0.9") << 1 << false << newer;
+        QTest::newRow("menu full screen") << "menu" << QByteArray("1.0.0.9") << 1 << true << none;
+        QTest::newRow("menu empty") << "menu" << QByteArray("") << 1 << false
+                                    << QStringList{"setUpdateDescription(发现新版本:\r\na\r\nb)",
+                                                   "toShowUpdatePage(1)"};
+    }
+    void versionChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, version);
+        QFETCH(int, checkUpdate);
+        QFETCH(bool, fullScreen);
+        QFETCH(QStringList, shown);
+        Rig rig(QStringLiteral("checkUpdate=%1\n").arg(path == "start-up" ? 1 : checkUpdate).toLatin1());
+        rig.server.setReply("/Vorlix/version/appVersion",
+                            ScriptedReply::json("{\"code\":1,\"data\":{\"version\":\"" + version +
+                                                "\",\"description\":\"a#b\"}}"));
+        foreground.fullScreen = fullScreen;
+        MainWindowPresenter &p = rig.make();
+        QSignalSpy versions(&p, &MainWindowPresenter::signalAppVersion);
+        if (path == "start-up")
+            QVERIFY(rig.chainUntil([&] { return versions.count() == 1; }));
+        else if (path == "periodic")
+            p.onCheckVersion();
+        else
+            p.checkNewestAppVersion();
+        QTRY_COMPARE(versions.count(), 1);
+        QCOMPARE(versions.at(0).at(0).value<VersionInfo>().version, QString::fromLatin1(version));
+        QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}), shown);
+    }
+
+    void laterStopsThePeriodicCheck()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(p.timerCheckVersion()->isActive());
+        QCOMPARE(p.timerCheckVersion()->interval(), 20 * 60 * 1000);
+        p.recvUpdataSignalNoUpdata();
+        QVERIFY(!p.timerCheckVersion()->isActive());
+    }
+
+    // The mouse announces Bluetooth mode through the keyboard hook.
+    void bluetoothAnnouncement()
+    {
+        Rig rig;
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        rig.tick();
+        rig.tickUntilReady();
+        emit rig.hooks.signalMouseOnlineMes(true);
+        QCOMPARE(rig.view.last("toShowMessageView"),
+                 QVariantList{"Tessor设备已切换到蓝牙模式，请拔出接收器或者切换回2.4G模式"});
+        // Reported removed while still open in Bluetooth mode: closed, and a new open phase and
+        // server chain start at once.
+        p.onUSBChange(VidA, PidA, false);
+        QVERIFY(!rig.device->isOpen());
+        QVERIFY(p.timerHttpController()->isActive());
+        QCOMPARE(rig.recorder.destroyed, 0);
+        emit rig.hooks.signalMouseOnlineMes(false);
+        QCOMPARE(p.statusList().last(), 1);
+    }
+
+    void proxyStoredPerKindAndShownBack()
+    {
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        LogCapture log;
+        p.saveNetworkProxySetting(1, "proxy.local", "8080", "office", "用户 a", "s3cret pw");
+        p.saveNetworkProxySetting(2, "socks.local", "1080", "ignored", "sock user", "sockpw");
+        p.saveNetworkProxySetting(0, "", "", "", "", "");
+        QCOMPARE(rig.config->getPType(), 0);
+        QCOMPARE(rig.config->getHttpUn(), QString("55So5oi3IGE="));
+        rig.view.clear();
+        p.showNetworkProxySetting();
+        p.onChangeProxyType(1);
+        p.onChangeProxyType(2);
+        QCOMPARE(rig.view.trace(),
+                 (QStringList{"setProxyType(0)", "setProxyPort()", "setProxyHost()", "setProxyUserName()",
+                              "setProxyPassword()", "setProxyRealm()", "setProxyPort(8080)",
+                              "setProxyHost(proxy.local)", "setProxyUserName(用户 a)",
+                              "setProxyPassword(s3cret pw)", "setProxyRealm(office)", "setProxyPort(1080)",
+                              "setProxyHost(socks.local)", "setProxyUserName(sock user)",
+                              "setProxyPassword(sockpw)", "setProxyRealm()"}));
+
+        // In the file the passwords are protected; read back they are the same texts.
+        rig.config->stopWriter();
+        QFile file(rig.dir.filePath("preferences.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        for (const QByteArray &secret : {QByteArray("s3cret pw"), QByteArray("s3cret pw").toBase64(),
+                                         QByteArray("sockpw"), QByteArray("sockpw").toBase64()})
+            QVERIFY2(!stored.contains(secret), secret.constData());
+        UserConfigUtils again(rig.dir.filePath("preferences.ini"));
+        QCOMPARE(again.getHttpPw(), QString("s3cret pw"));
+        QCOMPARE(again.getSocks5Pw(), QString("sockpw"));
+        again.stopWriter();
+
+        p.setNetworkProxy(1, "127.0.0.1", "1", "office", "用户 a", "s3cret pw");
+        for (const QString &line : log.messages()) {
+            for (const char *secret : {"s3cret", "用户", "sock user", "sockpw"})
+                QVERIFY2(!line.contains(QString::fromUtf8(secret)), qPrintable(line));
+        }
+    }
+
+    // Each kind reaches the HTTP client and the SDK engine; every later request obeys.
+    void proxyApplied_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("none") << 0 << "setProxy(0, , )";
+        QTest::newRow("HTTP") << 1 << "setProxy(1, 127.0.0.1, %1)";
+        QTest::newRow("SOCKS5") << 2 << "setProxy(1, 127.0.0.1, %1)";
+        QTest::newRow("application default") << 3 << "setProxy(0, , )";
+    }
+    void proxyApplied()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, engine);
+        Rig rig;
+        rig.config->setHotWord("甲\n乙");
+        HttpStandIn httpProxy;
+        QVERIFY(httpProxy.listen());
+        httpProxy.requireProxyAuth("u", "p w");
+        httpProxy.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("via proxy"));
+        Socks5StandIn socks;
+        QVERIFY(socks.listen());
+        socks.requireAuth("su", "sp w");
+        MainWindowPresenter &p = rig.make();
+        rig.engine.calls.clear();
+        rig.view.clear();
+        const quint16 port = type == 2 ? socks.port() : httpProxy.port();
+        p.setNetworkProxy(type, "127.0.0.1", QString::number(port), "", type == 2 ? "su" : "u",
+                          type == 2 ? "sp w" : "p w");
+        QCOMPARE(rig.engine.calls, (QStringList{engine.arg(port), "uploadUserwords(甲|乙)"}));
+        QCOMPARE(rig.view.last("setHotWords"), (QVariantList{QStringList{"甲", "乙"}}));
+
+        rig.server.clear();
+        QString address;
+        rig.http->getIpAddress([&](bool, QString a) { address = a; }, nullptr, nullptr);
+        QTRY_VERIFY(!address.isEmpty());
+        QCOMPARE(address, type == 1 ? QString("via proxy") : QString("203.0.113.9"));
+        QCOMPARE(httpProxy.requests().isEmpty(), type != 1);
+        QCOMPARE(socks.tunnels().size(), type == 2 ? 1 : 0);
+        if (type == 2)
+            QCOMPARE(socks.tunnels().at(0).user, QByteArray("su"));
+    }
+
+    // The stored proxy is applied at start-up; a password stored only as Base64 still works.
+    void storedProxyAppliedAtStartUp()
+    {
+        HttpStandIn httpProxy;
+        QVERIFY(httpProxy.listen());
+        httpProxy.requireProxyAuth("u", "p w");
+        httpProxy.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("via proxy"));
+        Rig rig(QStringLiteral(
+                    "pType=1\nhttpHost=127.0.0.1\nhttpPort=%1\nhttpUn=dQ==\nhttpPw=cCB3\nhttpRealm=r\n")
+                    .arg(httpProxy.port())
+                    .toLatin1());
+        MainWindowPresenter &p = rig.make();
+        QCOMPARE(rig.engine.calls.first(), QString("setProxy(1, 127.0.0.1, %1)").arg(httpProxy.port()));
+        QCOMPARE(rig.view.trace({"setProxyType", "setProxyUserName", "setProxyPassword", "setProxyRealm"}),
+                 (QStringList{"setProxyType(1)", "setProxyUserName(u)", "setProxyPassword(p w)",
+                              "setProxyRealm(r)"}));
+        QString address;
+        rig.http->getIpAddress([&](bool, QString a) { address = a; }, nullptr, nullptr);
+        QTRY_COMPARE(address, QString("via proxy"));
+        Q_UNUSED(p)
+    }
+
+    void unknownStoredProxyKindAppliesNothing()
+    {
+        Rig rig("pType=7\nhttpHost=h\n");
+        rig.make();
+        QVERIFY(rig.engine.calls.filter("setProxy").isEmpty());
+        QCOMPARE(rig.view.trace({"setProxyType", "setProxyHost"}),
+                 (QStringList{"setProxyType(7)", "setProxyHost()"}));
     }
 
     void keyLookups()

@@ -89,7 +89,7 @@ struct MainWindowRig
         s.autoRun = autoRun.get();
         s.db = db.get();
         s.chooser = &chooser;
-        s.hooks = hooks.get();
+        s.hookManager = hooks.get();
         s.iflySpeech = &engine;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
