@@ -11,11 +11,13 @@
 #include "core/ServiceConfig.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -48,6 +50,8 @@ struct MainWindowRig
     std::unique_ptr<HookManager> hooks;
     FakeFileChooser chooser;
     FakeIFlySpeech engine;
+    IFlyWebSpeech webEngine{nullptr, nullptr}; // no capture, no configuration: idle
+    BLEManager ble;
     RecordManager recorder{nullptr};
     VolumeManager volume;
     FakeMainWindowView view;
@@ -91,6 +95,8 @@ struct MainWindowRig
         s.chooser = &chooser;
         s.hookManager = hooks.get();
         s.iflySpeech = &engine;
+        s.iflyWebSpeech = &webEngine;
+        s.bleManager = &ble;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
         s.deviceTickMs = Hour;
