@@ -5,6 +5,9 @@
 // Manifest lines (blank lines and lines starting with '#' are skipped):
 //   picture <source.svg> <output.png> <width> <height>
 //   frames  <source.svg> <output with %1> <width> <height> <count> [first]
+// An output whose name ends in ".svg" stays a vector picture: it gets the (substituted) source
+// text, checked to render, so icons and style sheets load it by its name; width and height then
+// only size the check.
 // A frame source is one parametric picture: in its text, {{i}} becomes the frame number
 // (from `first`), {{n}} the count, {{t}} the progress 0..1 and {{lerp a b}} the value a + (b - a) * t,
 // so a whole sequence comes from one drawing.
@@ -55,6 +58,15 @@ bool render(const QByteArray &svg, const QString &output, int width, int height,
     if (!renderer.isValid()) {
         err() << what << ": not a valid SVG picture\n";
         return false;
+    }
+    if (output.endsWith(QLatin1String(".svg"))) {
+        QDir().mkpath(QFileInfo(output).absolutePath());
+        QFile file(output);
+        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size()) {
+            err() << what << ": cannot write " << output << '\n';
+            return false;
+        }
+        return true;
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
