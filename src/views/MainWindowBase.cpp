@@ -10,7 +10,9 @@
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/ComboBox.h"
 #include "views/LineEdit.h"
+#include "views/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
+#include "widgets/SetRegistry.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -147,7 +149,10 @@ MainWindowBase::MainWindowBase(ResolutionSet set, QWidget *parent, MainWindowSer
     if (neighboursFactory())
         m_neighbours.reset(neighboursFactory()(set));
     if (!m_neighbours)
-        m_neighbours = std::make_unique<MainWindowNeighbours>();
+        m_neighbours = std::make_unique<ProgramNeighbours>(set);
+    // The quit dialog and the other windows of this set find the main window here.
+    if (!SetRegistry<MainWindowBase>::find(set))
+        SetRegistry<MainWindowBase>::replace(set, this);
 
     if (!services.chooser)
         services.chooser = &m_chooser;
@@ -164,6 +169,8 @@ MainWindowBase::MainWindowBase(ResolutionSet set, QWidget *parent, MainWindowSer
 
 MainWindowBase::~MainWindowBase()
 {
+    if (SetRegistry<MainWindowBase>::find(m_set.set) == this)
+        SetRegistry<MainWindowBase>::replace(m_set.set, nullptr);
     if (mSystemTrayIcon) {
         mSystemTrayIcon->hide();
         delete mSystemTrayIcon.data();

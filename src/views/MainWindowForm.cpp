@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 // Outside the anonymous namespace: the bundle's registration function is a global symbol.
-static void registerMainWindowPictures()
+void MainWindowForm::registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(mainwindow);
@@ -412,7 +412,7 @@ QString MainWindowForm::vectorPicture(const QString &topic, const QString &name)
 
 void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
 {
-    registerMainWindowPictures();
+    registerPictures();
     const QString home = QStringLiteral("1home/");
     const QString custom = QStringLiteral("2personality_settings/");
     const QString app = QStringLiteral("3app_setting/");

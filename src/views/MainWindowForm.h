@@ -174,6 +174,8 @@ struct MainWindowForm
 
     void setupUi(QMainWindow *window, const MainWindowSet &set);
 
+    // The picture bundle of the main window and its dialogs, registered once.
+    static void registerPictures();
     // Vector pictures, shared by the sets.
     static QString vectorPicture(const QString &topic, const QString &name);
 };
