@@ -600,8 +600,10 @@ void BLEManager::gather(const QByteArray &block)
 void BLEManager::dump(const QByteArray &block)
 {
     QMutexLocker lock(&mAudioMutex);
-    if (mDump.isOpen())
+    if (mDump.isOpen()) {
         mDump.write(block);
+        mDump.flush();
+    }
 }
 
 void BLEManager::remoteMessageHandle(ST_SMALL_BASE_COM_MSG msg)
