@@ -43,6 +43,9 @@ constexpr int FirstHalfPacketLength = 20;  // bytes 2-19
 constexpr int SecondHalfPacketLength = 19; // bytes 2-18
 constexpr int StreamPacketLength = 20;     // bytes 2-19
 constexpr int StreamFrameBody = 27;
+// Stream pieces that never make a frame (a run of 0x0E packets) would pile up without end; a
+// working stream never holds more than one frame and a piece.
+constexpr int MaxReassembly = 4096;
 
 QString hexList(const quint8 *bytes, int count)
 {
@@ -542,7 +545,7 @@ void BLEManager::halfFramePacket(const quint8 *data, bool secondPart)
     log(QStringLiteral("else packet 000"));
     mReceivingAudio = true;
     if (!secondPart) {
-        mReassembly += frameOf(HalfBitpool, data + 2, 18);
+        reassemble(frameOf(HalfBitpool, data + 2, 18));
         return;
     }
     mReassembly.append(reinterpret_cast<const char *>(data + 2), 17);
@@ -558,7 +561,7 @@ void BLEManager::streamPacket(const quint8 *data, bool mayEmit)
 {
     log(QStringLiteral("else packet 111"));
     mReceivingAudio = true;
-    mReassembly.append(reinterpret_cast<const char *>(data + 2), 18);
+    reassemble(QByteArray(reinterpret_cast<const char *>(data + 2), 18));
     if (!mayEmit || mReassembly.size() <= StreamFrameBody - 1)
         return;
     const QByteArray frame =
@@ -571,6 +574,16 @@ void BLEManager::streamPacket(const quint8 *data, bool mayEmit)
     mAudioWanted = true;
     emit signalAudioData(block);
     mReassembly.remove(0, StreamFrameBody);
+}
+
+void BLEManager::reassemble(const QByteArray &piece)
+{
+    mReassembly += piece;
+    if (mReassembly.size() > MaxReassembly) {
+        qWarning() << "BLEManager: audio pieces out of step, dropped" << mReassembly.size() - MaxReassembly
+                   << "bytes";
+        mReassembly.remove(0, mReassembly.size() - MaxReassembly);
+    }
 }
 
 QByteArray BLEManager::decodeSbc(const QByteArray &frame, int *result)

@@ -165,6 +165,7 @@ private:
     void shortSbcPacket(const quint8 *data);
     void halfFramePacket(const quint8 *data, bool secondPart);
     void streamPacket(const quint8 *data, bool mayEmit);
+    void reassemble(const QByteArray &piece);
     QByteArray decodeSbc(const QByteArray &frame, int *result);
     void gather(const QByteArray &block);
     void dump(const QByteArray &block);

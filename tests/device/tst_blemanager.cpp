@@ -551,6 +551,13 @@ void TestBLEManager::streamPackets()
     audio.clear();
     deliver({packet("0E00", QByteArray(18, 'a')), packet("0E00", QByteArray(18, 'b'))});
     QCOMPARE(audio.count(), 0);
+    // Pieces that never make a frame do not pile up without end.
+    QVERIFY(!log.contains("out of step"));
+    QList<QByteArray> flood;
+    for (int i = 0; i < 240; ++i)
+        flood << packet("0E00", QByteArray(18, 'c'));
+    deliver(flood);
+    QVERIFY(log.contains("out of step"));
 }
 
 void TestBLEManager::packetsShorterThanTheirKindReadsAreDropped_data()

@@ -46,35 +46,41 @@ static void fakeUnregister() {}
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-BLEManager &channel()
+void setUp()
 {
     static int argc = 1;
     static char name[] = "fuzz_ble_packets";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static BLEManager *m = [] {
+    static bool quietened = [] {
         qInstallMessageHandler(quiet);
-        BleFunctions f;
-        f.initBleDevice = fakeInit;
-        f.openBleDevice = fakeOpen;
-        f.registerBleCallback = fakeRegister;
-        f.closeBleDevice = fakeClose;
-        f.writeBleData = fakeWrite;
-        f.unregisterBleCallback = fakeUnregister;
-        auto *created = new BLEManager(f);
-        QObject::connect(created, &BLEManager::signalAudioData, [](const QByteArray &block) {
-            check(!block.isEmpty() && block.size() % 2 == 0 && block.size() <= 5 * 256);
-        });
-        return created;
+        return true;
     }();
-    return *m;
+    Q_UNUSED(quietened);
+}
+
+BleFunctions functions()
+{
+    BleFunctions f;
+    f.initBleDevice = fakeInit;
+    f.openBleDevice = fakeOpen;
+    f.registerBleCallback = fakeRegister;
+    f.closeBleDevice = fakeClose;
+    f.writeBleData = fakeWrite;
+    f.unregisterBleCallback = fakeUnregister;
+    return f;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    BLEManager &m = channel();
+    setUp();
+    // A fresh channel per input (the SBC decoder's history still carries over, as in the program).
+    BLEManager m(functions());
+    QObject::connect(&m, &BLEManager::signalAudioData, [](const QByteArray &block) {
+        check(!block.isEmpty() && block.size() % 2 == 0 && block.size() <= 5 * 256);
+    });
     m.devExist();
     m.open();
     size_t pos = 0;
