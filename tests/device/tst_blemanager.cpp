@@ -196,6 +196,7 @@ private slots:
     void cleanup();
 
     void unboundAsShipped();
+    void processChannelUnboundByDefault();
     void requestsSendTwentyBytes();
     void linkLifecycle();
     void failedWriteReportedOnceAndLinkReset();
@@ -257,6 +258,21 @@ void TestBLEManager::unboundAsShipped()
     QVERIFY(log.contains("writeBleMsg:01,00,00,00,00,06,02,01,00,00,00,00,00,00,00,00,00,00,00,00,"));
     QVERIFY(!log.contains("writeBleMsg end"));
     QVERIFY(!ble.isOpen());
+}
+
+void TestBLEManager::processChannelUnboundByDefault()
+{
+    LogCapture log;
+    BLEManager *ble = BLEManager::getInstance();
+    QCOMPARE(BLEManager::getInstance(), ble);
+    QVERIFY(log.contains("Currrent windows not support ble"));
+    const BleFunctions f = ble->functions();
+    QVERIFY(!f.initBleDevice && !f.openBleDevice && !f.registerBleCallback && !f.closeBleDevice &&
+            !f.writeBleData && !f.unregisterBleCallback);
+    QVERIFY(!ble->devExist());
+    QVERIFY(!ble->open());
+    QVERIFY(!ble->isOpen());
+    QVERIFY(!ble->setShake(true));
 }
 
 void TestBLEManager::requestsSendTwentyBytes()

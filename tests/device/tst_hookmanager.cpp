@@ -48,6 +48,7 @@ private slots:
     }
 
     void startAndStopInstallEachHookOnce();
+    void processInstance();
     void dragThreshold_data();
     void dragThreshold();
     void tickClicksOfBothButtons();
@@ -94,6 +95,21 @@ void TestHookManager::startAndStopInstallEachHookOnce()
     fresh.startKeyboardHook();
     QVERIFY(fresh.isKeyboardHookInstalled());
     QVERIFY(log.contains("HookManager::startKeyboardHook()"));
+}
+
+void TestHookManager::processInstance()
+{
+    HookManager *fromWorker = nullptr;
+    QThread *worker = QThread::create([&] { fromWorker = HookManager::getInstance(); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(HookManager::getInstance(), fromWorker);
+    // Its procedures and tick timer belong on the GUI thread.
+    QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());
+    QCOMPARE(fromWorker->tickTimer()->thread(), QCoreApplication::instance()->thread());
+    QVERIFY(fromWorker->tickTimer()->isActive());
+    QVERIFY(!fromWorker->isMouseHookInstalled() && !fromWorker->isKeyboardHookInstalled());
 }
 
 void TestHookManager::dragThreshold_data()
