@@ -47,13 +47,18 @@ constexpr int StreamFrameBody = 27;
 // working stream never holds more than one frame and a piece.
 constexpr int MaxReassembly = 4096;
 
+// "%02X," per byte, built in one go: it is logged for every stream frame.
 QString hexList(const quint8 *bytes, int count)
 {
-    QString text;
-    text.reserve(count * 3);
-    for (int i = 0; i < count; ++i)
-        text += QString::asprintf("%02X,", bytes[i]);
-    return text;
+    static const char digits[] = "0123456789ABCDEF";
+    QByteArray text(count * 3, Qt::Uninitialized);
+    char *out = text.data();
+    for (int i = 0; i < count; ++i) {
+        *out++ = digits[bytes[i] >> 4];
+        *out++ = digits[bytes[i] & 0x0F];
+        *out++ = ',';
+    }
+    return QString::fromLatin1(text);
 }
 
 QByteArray frameOf(quint8 bitpool, const quint8 *body, int count)
