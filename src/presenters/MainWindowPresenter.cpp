@@ -9,6 +9,7 @@
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
@@ -40,6 +41,7 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
     , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
     , mIFlyWebSpeech(services.iflyWebSpeech ? services.iflyWebSpeech : IFlyWebSpeech::getInstance())
+    , mBaiduSpeech(services.baiduSpeech ? services.baiduSpeech : BaiduSpeech::getInstance())
     , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
     , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mHookManager(services.hookManager ? services.hookManager : HookManager::getInstance())

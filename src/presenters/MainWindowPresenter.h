@@ -18,6 +18,7 @@
 #include <optional>
 
 class AppAutoRunUtils;
+class BaiduSpeech;
 class BLEManager;
 class DeviceManager;
 class HookManager;
@@ -43,6 +44,7 @@ struct MainWindowServices
     AppAutoRunUtils *autoRun = nullptr;
     IFlySpeech *iflySpeech = nullptr;
     IFlyWebSpeech *iflyWebSpeech = nullptr;
+    BaiduSpeech *baiduSpeech = nullptr;
     RecordManager *recordManager = nullptr;
     VolumeManager *volumeManager = nullptr;
     HookManager *hookManager = nullptr;
@@ -295,6 +297,7 @@ private:
     AppAutoRunUtils *mAutoRun;
     IFlySpeech *mIFlySpeech;
     IFlyWebSpeech *mIFlyWebSpeech;
+    BaiduSpeech *mBaiduSpeech;
     RecordManager *mRecordManager;
     VolumeManager *mVolumeManager;
     HookManager *mHookManager;
