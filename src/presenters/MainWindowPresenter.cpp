@@ -1,6 +1,7 @@
 #include "presenters/MainWindowPresenter.h"
 
 #include "core/AppAutoRunUtils.h"
+#include "core/DBManager.h"
 #include "core/HeaderConstants.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
@@ -39,6 +40,8 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mHttpRequest(services.httpRequest ? services.httpRequest : HttpRequest::getInstance())
     , mWinUtils(services.winUtils ? services.winUtils : WinUtils::getInstance())
     , mAutoRun(services.autoRun ? services.autoRun : AppAutoRunUtils::getInstance())
+    , mDb(services.db ? services.db : DBManager::getInstance())
+    , mChooser(services.chooser)
     , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
     , mIFlyWebSpeech(services.iflyWebSpeech ? services.iflyWebSpeech : IFlyWebSpeech::getInstance())
     , mBaiduSpeech(services.baiduSpeech ? services.baiduSpeech : BaiduSpeech::getInstance())
@@ -69,6 +72,7 @@ void MainWindowPresenter::initDatas()
     setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
 
     updateView();
+    connect(mConfig, &UserConfigUtils::signalUpdate, this, &MainWindowPresenter::onChangeUserConfig);
 
     const DeviceManager *dm = mDeviceManager;
     connect(dm, &DeviceManager::signalDongleFlashID, this, &MainWindowPresenter::onDeviceDongleFlashID);
@@ -179,6 +183,10 @@ void MainWindowPresenter::initDatas()
     mTimerStatusBlink = makeTimer(this, StatusBlinkMs, false);
     connect(mTimerStatusBlink, &QTimer::timeout, this, &MainWindowPresenter::onTimerStatusBlink);
 
+    // Clears the add or edit page's warning line a second after the last warning.
+    mTimerCommandWarning = makeTimer(this, CommandWarningMs, true);
+    connect(mTimerCommandWarning, &QTimer::timeout, this, [this] { view->clearCommandWarning(); });
+
     connect(this, &MainWindowPresenter::signalUsbNotificationStatus, this,
             &MainWindowPresenter::onShowUsbNotificationStatusView);
     connect(mWinUtils, &WinUtils::signalKillSoftIntercept, this, &MainWindowPresenter::onKillSoftIntercept);
@@ -189,6 +197,7 @@ void MainWindowPresenter::initDatas()
 // Pushes the stored settings into the window before any connection exists.
 void MainWindowPresenter::updateView()
 {
+    showSettingsPages();
     applyStoredProxySetting();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CommandWord.h"
 #include "common/DeviceRecords.h"
 #include "common/IpInfo.h"
 #include "common/RecogLanguge.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -20,6 +22,8 @@
 class AppAutoRunUtils;
 class BaiduSpeech;
 class BLEManager;
+class DBManager;
+class FileChooser;
 class DeviceManager;
 class HookManager;
 class HttpManager;
@@ -42,6 +46,9 @@ struct MainWindowServices
     HttpRequest *httpRequest = nullptr;
     WinUtils *winUtils = nullptr;
     AppAutoRunUtils *autoRun = nullptr;
+    DBManager *db = nullptr;
+    // The window's file and folder dialogs; none: choosing a command's target does nothing.
+    FileChooser *chooser = nullptr;
     IFlySpeech *iflySpeech = nullptr;
     IFlyWebSpeech *iflyWebSpeech = nullptr;
     BaiduSpeech *baiduSpeech = nullptr;
@@ -72,6 +79,9 @@ public:
     static constexpr int MinLowbatQuietMs = 600000;
     static constexpr int StatusBlinkMs = 500;
     static constexpr int BleOnlineMs = 30000;
+    static constexpr int CommandWarningMs = 1000;
+    static constexpr int AutoRunResyncMs = 500;
+    static constexpr int MaxHotWords = 100;
     // The open delay from the server is held to this range, so no value can hang the sequencer.
     static constexpr int MaxDelayOpenMs = 60000;
 
@@ -109,6 +119,23 @@ public:
 
     void checkNewestAppVersion();
 
+    // Command words and shortcuts.
+    QList<CommandWord> getCommandWords() const { return mCommandWords; }
+    void setCurrentCommand(int index);
+    void setShortcutKeys(QList<int> keys) { mShortcutKeys = keys; }
+    static QString buildShortcut(const QList<int> &keys);
+    static QString getShortcutText(const QString &stored);
+    int onAddCommandButtonSumbit();
+    int onEditCommandButtonSumbit();
+    void selectFile();
+    void selectFolder();
+    const QTimer *timerCommandWarning() const { return mTimerCommandWarning; }
+
+    // Hot words.
+    int saveHotWords(QString text);
+    void updateHotWords(int index, QString word);
+    QStringList getHotWords() const { return mHotWords; }
+
     // For the tests and the diagnostics: the state the Parts above name.
     const DeviceQueryState &queryState() const { return mQueryState; }
     QList<int> statusList() const { return mStatusList; }
@@ -129,6 +156,7 @@ signals:
     void signalAppVersion(VersionInfo vi);
     void signalLocalIpId(int id);
     void signalGetDeviceInfo(DeviceInfo info);
+    void signalLoadUserCommandWord(QList<CommandWord> word);
     void signalDirectUIsToInput(QList<DirectUI> directUIs);
     void signalStartHeartbeat();
     void signalStartDeviceDelayOpen();
@@ -202,6 +230,22 @@ public slots:
     void onHttpError(QString url, QNetworkReply::NetworkError error);
     void onCheckVersion();
     void recvUpdataSignalNoUpdata();
+
+    // Settings pages and languages.
+    void onChangeUserConfig(QString key, QVariant value);
+    void onComboChangeDictationLanguage(int index);
+    void onComboChangeTranslateTarLanguage(int index);
+    void onComboChangeTextTranslateSrcLanguage(int index);
+    void onComboChangeTextTranslateLanguage(int index);
+    void onCheckTextTranslateMode(bool enable);
+    void onCheckUpdateHintOnOff(bool enable);
+    void onCheckAutoRunOnOff(bool enable);
+    void onCheckCalendarPhrasesOnOff(bool enable);
+
+    // Command words and hot words.
+    void loadUserCommand();
+    void onButtonDeleteCommand();
+    void onButtonDeleteHotWord();
 
     // Network proxy.
     void setNetworkProxy(int type, QString address, QString port, QString realm, QString userName,
@@ -288,6 +332,21 @@ private:
     void applyStoredProxySetting();
     void loadHotWords();
 
+    // Settings pages.
+    void showSettingsPages();
+    // The key layout cannot do click mode or the translation key: false when the stored value
+    // was taken back (its own broadcast then shows it).
+    bool enforceClickMode();
+    bool enforceTranKey();
+
+    // Command words and hot words.
+    int submitCommand(bool editPage);
+    void showCommandWarning(bool editPage, const QString &text);
+    void choosePath(const QString &path);
+    void storeHotWords();
+    // The stored text as a list: empty text, no words; empty lines are no words.
+    static QStringList readHotWords(const QString &stored);
+
     MainWindowView *view;
     UserConfigUtils *mConfig;
     DeviceManager *mDeviceManager;
@@ -295,6 +354,8 @@ private:
     HttpRequest *mHttpRequest;
     WinUtils *mWinUtils;
     AppAutoRunUtils *mAutoRun;
+    DBManager *mDb;
+    FileChooser *mChooser;
     IFlySpeech *mIFlySpeech;
     IFlyWebSpeech *mIFlyWebSpeech;
     BaiduSpeech *mBaiduSpeech;
@@ -364,4 +425,9 @@ private:
     IpInfo mIpInfo;
     Device mDevice;
     QStringList mHotWords;
+
+    QList<CommandWord> mCommandWords;
+    CommandWord mCurrentCommand;
+    QList<int> mShortcutKeys;
+    QTimer *mTimerCommandWarning = nullptr;
 };

@@ -117,7 +117,7 @@ void MainWindowPresenter::loadHotWords()
     const QString stored = mConfig->getHotWord();
     if (stored.isEmpty())
         return;
-    mHotWords = stored.split(QLatin1Char('\n'));
+    mHotWords = readHotWords(stored);
     uploadHotWords();
     view->setHotWords(mHotWords);
 }
