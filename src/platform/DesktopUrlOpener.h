@@ -2,9 +2,10 @@
 
 #include "platform/UrlOpener.h"
 
-// Opens addresses the desktop's way (xdg-open on Linux).
+// Hands web addresses and local files to the desktop (xdg-open behind QDesktopServices).
 class DesktopUrlOpener : public UrlOpener
 {
 public:
     bool openUrl(const QUrl &url) override;
+    bool openLocalPath(const QString &path) override;
 };

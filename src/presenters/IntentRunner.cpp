@@ -42,9 +42,8 @@ bool IntentRunner::openAddress(const QString &address)
     if (address.isEmpty())
         return false;
     const QUrl url(address, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qWarning() << "IntentRunner: not a web address, not opened:" << address;
+    if (!UrlOpener::isWebAddress(url)) {
+        qWarning() << "IntentRunner: not a web address, not opened, scheme:" << url.scheme();
         return false;
     }
     return UrlOpener::instance().openUrl(url);

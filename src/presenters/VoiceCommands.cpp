@@ -19,21 +19,21 @@ struct Drive
 {
     const QString &words;
     QString message;
-    QString url;
+    QString path;
 };
 
 const std::vector<Drive> &drives()
 {
     static const std::vector<Drive> list = {
-        {CMD_DRIVE_C, QStringLiteral("正在打开c盘..."), QStringLiteral("file:///c:")},
-        {CMD_DRIVE_D, QStringLiteral("正在打开D盘..."), QStringLiteral("file:///d:")},
-        {CMD_DRIVE_E, QStringLiteral("正在打开E盘..."), QStringLiteral("file:///e:")},
-        {CMD_DRIVE_F, QStringLiteral("正在打开F盘..."), QStringLiteral("file:///f:")},
-        {CMD_DRIVE_G, QStringLiteral("正在打开G盘..."), QStringLiteral("file:///g:")},
-        {CMD_DRIVE_H, QStringLiteral("正在打开H盘..."), QStringLiteral("file:///h:")},
-        {CMD_DRIVE_I, QStringLiteral("正在打开I盘..."), QStringLiteral("file:///i:")},
-        {CMD_DRIVE_K, QStringLiteral("正在打开K盘..."), QStringLiteral("file:///k:")},
-        {CMD_DRIVE_Z, QStringLiteral("正在打开Z盘..."), QStringLiteral("file:///z:")},
+        {CMD_DRIVE_C, QStringLiteral("正在打开c盘..."), QStringLiteral("c:/")},
+        {CMD_DRIVE_D, QStringLiteral("正在打开D盘..."), QStringLiteral("d:/")},
+        {CMD_DRIVE_E, QStringLiteral("正在打开E盘..."), QStringLiteral("e:/")},
+        {CMD_DRIVE_F, QStringLiteral("正在打开F盘..."), QStringLiteral("f:/")},
+        {CMD_DRIVE_G, QStringLiteral("正在打开G盘..."), QStringLiteral("g:/")},
+        {CMD_DRIVE_H, QStringLiteral("正在打开H盘..."), QStringLiteral("h:/")},
+        {CMD_DRIVE_I, QStringLiteral("正在打开I盘..."), QStringLiteral("i:/")},
+        {CMD_DRIVE_K, QStringLiteral("正在打开K盘..."), QStringLiteral("k:/")},
+        {CMD_DRIVE_Z, QStringLiteral("正在打开Z盘..."), QStringLiteral("z:/")},
     };
     return list;
 }
@@ -94,7 +94,7 @@ bool VoiceCommands::handleCommand(const QString &text)
     for (const Drive &drive : drives()) {
         if (matchWords(text, drive.words)) {
             mInputView->setInputText(drive.message);
-            openUrl(drive.url);
+            openLocalPath(drive.path);
             return true;
         }
     }
@@ -138,12 +138,7 @@ bool VoiceCommands::checkLocalCommand(const QString &text)
 
 void VoiceCommands::openLocalPath(const QString &path)
 {
-    // A drive path ("D:/notes.txt") follows the three slashes; a path from the root of a Linux
-    // file system already begins with its own.
-    if (path.startsWith(QLatin1Char('/')))
-        UrlOpener::instance().openUrl(QUrl::fromLocalFile(path));
-    else
-        openUrl(QStringLiteral("file:///") + path);
+    UrlOpener::instance().openLocalPath(path);
 }
 
 void VoiceCommands::pressShortcut(const QString &pro)

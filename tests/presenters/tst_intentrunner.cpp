@@ -48,6 +48,7 @@ private slots:
     {
         view.calls.clear();
         opener.opened.clear();
+        opener.refused.clear();
         launcher.launches.clear();
         mouse.clicks = 0;
         UrlOpener::setInstance(&opener);
@@ -73,10 +74,11 @@ private slots:
     void defaultSearchKeepsTheSentence()
     {
         runner->toDefaultSearch("今天天气怎么样？");
-        QCOMPARE(opener.opened, QStringList{"https://search.example/s?wd=" + encoded("今天天气怎么样？")});
+        QCOMPARE(opener.openedAddresses(),
+                 QStringList{"https://search.example/s?wd=" + encoded("今天天气怎么样？")});
         opener.opened.clear();
         runner->toDefaultSearch("a&b=c#d");
-        QCOMPARE(opener.opened, QStringList{"https://search.example/s?wd=a%26b%3Dc%23d"});
+        QCOMPARE(opener.openedAddresses(), QStringList{"https://search.example/s?wd=a%26b%3Dc%23d"});
     }
 
     void tickets_data()
@@ -104,7 +106,7 @@ private slots:
         r.searchWord = searchWord;
         r.searchUrl = "https://t.example/q?from=*from*&to=*to*&date=*date*";
         runner->handleIntent(r, "买票");
-        QCOMPARE(opener.opened, opened);
+        QCOMPARE(opener.openedAddresses(), opened);
         QCOMPARE(view.calls, QStringList{message});
     }
 
@@ -168,7 +170,7 @@ private slots:
             QCOMPARE(launcher.launches[0].program, path);
             QCOMPARE(launcher.launches[0].arguments, QStringList{path});
         }
-        QCOMPARE(opener.opened, opened);
+        QCOMPARE(opener.openedAddresses(), opened);
     }
 
     void categoryZeroShowsTheFace()
@@ -237,7 +239,7 @@ private slots:
         r.website = "https://reply.example/";
         r.searchUrl = "https://reply.example/s?w=*";
         runner->handleIntent(r, "sentence");
-        QCOMPARE(opener.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(opener.openedAddresses(), opened.isEmpty() ? QStringList() : QStringList{opened});
         QCOMPARE(view.calls,
                  message.isEmpty() ? QStringList() : QStringList{"setInputText(" + message + ")"});
         QCOMPARE(runner->serviceCategory(), model == 2 ? 5 : IntentRunner::DefaultServiceCategory);
@@ -252,7 +254,7 @@ private slots:
         r.website = "https://music.example/";
         r.searchUrl = "https://music.example/find?k=*";
         runner->handleIntent(r, "歌");
-        QCOMPARE(opener.opened, QStringList{"https://music.example/find?k=" + encoded("歌")});
+        QCOMPARE(opener.openedAddresses(), QStringList{"https://music.example/find?k=" + encoded("歌")});
         QCOMPARE(runner->userHabits().value(7).searchUrl, QString("https://music.example/find?k=*"));
         // Written to the habit file, so a new runner knows it too.
         IntentRunner again(&view, preferences.get(), Host);
@@ -274,6 +276,7 @@ private slots:
         r.website = website;
         runner->handleIntent(r, "x");
         QVERIFY(opener.opened.isEmpty());
+        QVERIFY(opener.refused.isEmpty()); // not even asked
         QVERIFY(launcher.launches.isEmpty());
     }
 };

@@ -59,6 +59,7 @@ private slots:
         view.calls.clear();
         keys.events.clear();
         opener.opened.clear();
+        opener.openedPaths.clear();
         launcher.launches.clear();
         KeyInjector::setInstance(&keys);
         UrlOpener::setInstance(&opener);
@@ -111,12 +112,12 @@ private slots:
                                      << none;
         QTest::newRow("delete file") << "删除文件" << QStringList{"setInputText(正在删除文件...)"} << "<DEL>"
                                      << none << none;
-        QTest::newRow("drive C upper") << "打开C盘" << QStringList{"setInputText(正在打开c盘...)"} << ""
-                                       << QStringList{"file:///c:"} << none;
-        QTest::newRow("drive c lower") << "打开c盘" << QStringList{"setInputText(正在打开c盘...)"} << ""
-                                       << QStringList{"file:///c:"} << none;
+        QTest::newRow("drive C upper")
+            << "打开C盘" << QStringList{"setInputText(正在打开c盘...)"} << "" << QStringList{"c:/"} << none;
+        QTest::newRow("drive c lower")
+            << "打开c盘" << QStringList{"setInputText(正在打开c盘...)"} << "" << QStringList{"c:/"} << none;
         QTest::newRow("drive Z") << "z盘" << QStringList{"setInputText(正在打开Z盘...)"} << ""
-                                 << QStringList{"file:///z:"} << none;
+                                 << QStringList{"z:/"} << none;
         QTest::newRow("mouse page") << "鼠标分辨率" << QStringList{"showMainView(3)"} << "" << none << none;
         QTest::newRow("manual") << "设备说明书" << QStringList{"showExplainView()"} << "" << none << none;
         QTest::newRow("shutdown") << "关机" << QStringList{"toShowPowerMessageView(0)"} << "" << none << none;
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(commands->handleCommand(sentence));
         QCOMPARE(view.calls, viewCalls);
         QCOMPARE(keyLog(this->keys.events), keys);
-        QCOMPARE(opener.opened, opened);
+        QCOMPARE(opener.openedPaths, opened);
         QStringList programs;
         for (const auto &launch : launcher.launches)
             programs << launch.program;
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(commands->handleCommand("Word"));
         QCOMPARE(output->pendingText(), QString("文档"));
         QVERIFY(launcher.launches.isEmpty());
-        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(opener.openedPaths.isEmpty());
     }
 
     void userWords()
@@ -174,14 +175,12 @@ private slots:
         });
         QVERIFY(commands->handleCommand("qq"));
         QVERIFY(!commands->handleCommand("打开QQ"));
-        QCOMPARE(opener.opened, QStringList{"https://im.example.com/"});
+        QCOMPARE(opener.openedAddresses(), QStringList{"https://im.example.com/"});
         opener.opened.clear();
 
         QVERIFY(commands->handleCommand("报告"));
         QVERIFY(commands->handleCommand("文档"));
-        QCOMPARE(opener.opened,
-                 (QStringList{QUrl::fromLocalFile("/home/user/报告.txt").toString(QUrl::FullyEncoded),
-                              "file:///D:/%E6%96%87%E6%A1%A3"}));
+        QCOMPARE(opener.openedPaths, (QStringList{"/home/user/报告.txt", "D:/文档"}));
 
         QVERIFY(commands->handleCommand("复制"));
         QCOMPARE(keys.events, (QStringList{"down 11", "down 43", "up 43", "up 11"}));

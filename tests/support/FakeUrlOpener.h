@@ -2,18 +2,39 @@
 
 #include "platform/UrlOpener.h"
 
+#include <QList>
 #include <QStringList>
 
-// Records every address it is asked to open, fully encoded.
+// Records each address it is asked to open; refuses what the real opener refuses.
 class FakeUrlOpener : public UrlOpener
 {
 public:
     bool openUrl(const QUrl &url) override
     {
-        opened << url.toString(QUrl::FullyEncoded);
-        return succeed;
+        if (!isWebAddress(url)) {
+            refused.append(url);
+            return false;
+        }
+        opened.append(url);
+        return true;
     }
 
-    QStringList opened;
-    bool succeed = true;
+    bool openLocalPath(const QString &path) override
+    {
+        openedPaths.append(path);
+        return true;
+    }
+
+    // The opened addresses as text, fully encoded.
+    QStringList openedAddresses() const
+    {
+        QStringList out;
+        for (const QUrl &url : opened)
+            out << url.toString(QUrl::FullyEncoded);
+        return out;
+    }
+
+    QList<QUrl> opened;
+    QStringList openedPaths;
+    QList<QUrl> refused;
 };
