@@ -5,8 +5,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5sql5-sqlite libqt5svg5-dev
     qtmultimedia5-dev libqt5multimedia5-plugins
-    libhidapi-dev libx11-dev libxtst-dev libxi-dev libicu-dev libssl-dev
+    libhidapi-dev libx11-dev libxtst-dev libxi-dev libxrandr-dev libicu-dev libssl-dev
     xvfb xauth fonts-dejavu-core fonts-wqy-microhei
+    libsbc-dev sbc-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -60,8 +60,11 @@ int qMain(int argc, char **argv)
         return 0;
     }
 
+    // The settings first: what they log while reading their file goes to stderr, and the log
+    // handler then finds them made.
+    UserConfigUtils *settings = UserConfigUtils::getInstance();
     installLogMessageHandler();
-    CrashReportFilter::install(UserConfigUtils::getInstance());
+    CrashReportFilter::install(settings);
     QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, &QCoreApplication::quit);
 
     // Missing or unreadable fonts are ignored: the system's fonts stand in.

@@ -23,7 +23,7 @@ AppAutoRunUtils::AppAutoRunUtils(Registry *registry, const QString &programPath)
     , m_programPath(programPath)
 {}
 
-bool AppAutoRunUtils::isAppAutoRun() const
+bool AppAutoRunUtils::storedValueIsOurs() const
 {
     const QString registered = registry().value(QLatin1String(Registry::kRunKey), QLatin1String(kValueName));
     qDebug() << "Check AutoRun Name:" << registered;
@@ -31,21 +31,32 @@ bool AppAutoRunUtils::isAppAutoRun() const
     return JsonUtils::isEqual(registered, quoted) || JsonUtils::isEqual(registered, m_programPath);
 }
 
+bool AppAutoRunUtils::isAppAutoRun() const
+{
+    // The stored value alone is not enough: the session obeys its own entry, which the
+    // desktop's tools may remove behind our back.
+    return storedValueIsOurs() &&
+           JsonUtils::isEqual(registry().programAtLogOn(QLatin1String(kValueName)), m_programPath);
+}
+
 bool AppAutoRunUtils::setAppAutoRun(bool enable)
 {
     const QString runKey = QLatin1String(Registry::kRunKey);
-    const bool registered = isAppAutoRun();
-    if (enable && !registered) {
+    if (enable && !isAppAutoRun()) {
         // Quoted, so a folder with spaces is not split into program and arguments.
         registry().setValue(runKey, QLatin1String(kValueName),
                             QLatin1Char('"') + m_programPath + QLatin1Char('"'));
         emit signalChangeAutoRun(true);
         return isAppAutoRun();
     }
-    if (!enable && registered) {
+    const auto startsAtLogOn = [this] {
+        return !registry().programAtLogOn(QLatin1String(kValueName)).isEmpty();
+    };
+    // An entry left behind by a reset store would still start the program.
+    if (!enable && (storedValueIsOurs() || startsAtLogOn())) {
         registry().setValue(runKey, QLatin1String(kValueName), QString());
         emit signalChangeAutoRun(false);
-        return !isAppAutoRun();
+        return !isAppAutoRun() && !startsAtLogOn();
     }
     return true;
 }

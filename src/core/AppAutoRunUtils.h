@@ -5,7 +5,8 @@
 class Registry;
 
 // Start with the session: the program's value under the current user's Run key. Registered means
-// the value holds this program's path, quoted as written now or bare as older versions wrote it.
+// the value holds this program's path, quoted as written now or bare as older versions wrote it,
+// and the session starts that same program at log-on.
 class AppAutoRunUtils : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ signals:
 
 private:
     Registry &registry() const;
+    bool storedValueIsOurs() const;
 
     Registry *m_registry;
     QString m_programPath;

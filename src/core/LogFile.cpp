@@ -53,28 +53,35 @@ QString LogFile::formatLine(const QDateTime &time, QtMsgType type, const QMessag
 
 QString LogFile::write(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QDateTime now = m_clock();
-    QString line = formatLine(now, type, context, message);
     if (t_writing)
-        return line;
+        return formatLine(m_clock(), type, context, message);
 
     t_writing = true;
+    // Null while this thread is still making the settings (they may log as they read their
+    // file): the line then goes to the file as it is, and the next one checks the day.
     UserConfigUtils *settings = m_settings();
     const bool audioInputFailed = type == QtWarningMsg && message == kAudioInputFailure;
-    QString newDay;
+    QString line;
+    bool newDay = false;
     {
         QMutexLocker lock(&m_mutex);
+        // Read under the lock, so lines reach the file in the order of their times and a line
+        // of the old day never begins the file afresh after the new day's first line.
+        const QDateTime now = m_clock();
+        line = formatLine(now, type, context, message);
         QDir().mkpath(m_folder);
         const QString path = m_folder + QLatin1Char('/') + kFileName;
-        const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
-        if (!m_dayKnown) {
-            m_day = settings ? settings->getDataLog() : QString();
-            m_dayKnown = true;
-        }
-        if (today != m_day) {
-            QFile::remove(path);
-            m_day = today;
-            newDay = today;
+        if (settings) {
+            if (!m_dayKnown) {
+                m_day = settings->getDataLog();
+                m_dayKnown = true;
+            }
+            const QString today = now.date().toString(QStringLiteral("yyyy-MM-dd"));
+            if (today != m_day) {
+                QFile::remove(path);
+                m_day = today;
+                newDay = true;
+            }
         }
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -86,10 +93,24 @@ QString LogFile::write(QtMsgType type, const QMessageLogContext &context, const 
 
     // Settings change only after the lock is released: their listeners may log.
     if (settings) {
-        if (!newDay.isEmpty())
-            settings->setDataLog(newDay);
+        if (newDay)
+            storeDay(*settings);
         if (audioInputFailed)
             settings->setAudioInputWarning(1);
     }
     return line;
+}
+
+void LogFile::storeDay(UserConfigUtils &settings)
+{
+    // Two threads that each began a day store in turn, and each stores the latest day, so an
+    // older day never ends up stored over a newer one.
+    QMutexLocker storing(&m_storeMutex);
+    QString latest;
+    {
+        QMutexLocker lock(&m_mutex);
+        latest = m_day;
+    }
+    if (settings.getDataLog() != latest)
+        settings.setDataLog(latest);
 }

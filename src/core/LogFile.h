@@ -28,10 +28,13 @@ public:
     static const QString kFileName;
 
 private:
+    void storeDay(UserConfigUtils &settings);
+
     const QString m_folder;
     const SettingsSource m_settings;
     const Clock m_clock;
     QMutex m_mutex;
+    QMutex m_storeMutex; // taken before m_mutex, never after it
     bool m_dayKnown = false;
     QString m_day;
 };

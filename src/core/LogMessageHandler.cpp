@@ -13,7 +13,7 @@ std::atomic<QtMessageHandler> s_previous{nullptr};
 LogFile &logFile()
 {
     // Never destroyed: messages may come while static objects are torn down at exit.
-    static LogFile *file = new LogFile(AppPaths::logDir(), &UserConfigUtils::getInstance);
+    static LogFile *file = new LogFile(AppPaths::logDir(), &UserConfigUtils::getInstanceUnlessMaking);
     return *file;
 }
 

@@ -27,10 +27,16 @@ void UCWorker::onUpdate(const QString &key, QVariant value)
             const auto blob = DataProtection::instance().protect(clear.toUtf8());
             // Never fall back to the clear text on disk.
             protectFailed = !blob;
-            value = blob ? QString::fromLatin1(blob->toBase64()) : QString();
+            if (blob)
+                value = QString::fromLatin1(blob->toBase64());
         }
     }
 
+    if (protectFailed) {
+        // Whatever is stored stays: an empty value would replace a good protected one.
+        qWarning() << "UCWorker::onUpdate cannot protect" << key << "- the stored value is kept";
+        return;
+    }
     QSettings::Status status;
     {
         QMutexLocker lock(&m_mutex);
@@ -42,8 +48,6 @@ void UCWorker::onUpdate(const QString &key, QVariant value)
         status = settings.status();
     }
     // Logged outside the lock: the log handler may itself change a setting.
-    if (protectFailed)
-        qWarning() << "UCWorker::onUpdate cannot protect" << key << "- stored empty";
     if (status != QSettings::NoError)
         qWarning() << "UCWorker::onUpdate cannot write" << key << "to" << m_iniPath << "status" << status;
 }

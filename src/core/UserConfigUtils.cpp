@@ -74,10 +74,21 @@ constexpr bool sameKey(const char *a, const char *b)
 
 } // namespace
 
+namespace {
+UserConfigUtils *makeDefaultInstance()
+{
+    return new UserConfigUtils(AppPaths::preferencesFilePath());
+}
+} // namespace
+
 UserConfigUtils *UserConfigUtils::getInstance()
 {
-    return processInstance<UserConfigUtils>(
-        []() { return new UserConfigUtils(AppPaths::preferencesFilePath()); });
+    return processInstance<UserConfigUtils>(&makeDefaultInstance);
+}
+
+UserConfigUtils *UserConfigUtils::getInstanceUnlessMaking()
+{
+    return processInstanceUnlessMaking<UserConfigUtils>(&makeDefaultInstance);
 }
 
 UserConfigUtils::UserConfigUtils(const QString &iniPath)

@@ -21,6 +21,9 @@ class UserConfigUtils : public QObject
     Q_OBJECT
 public:
     static UserConfigUtils *getInstance();
+    // The same, but null while this thread is still making it; for the log handler, which
+    // runs inside whatever logs, the making of the settings included.
+    static UserConfigUtils *getInstanceUnlessMaking();
 
     // A service on its own file, for tests and tools; getInstance() uses the preferences file.
     explicit UserConfigUtils(const QString &iniPath);

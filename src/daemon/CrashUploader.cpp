@@ -114,13 +114,19 @@ bool CrashUploader::start()
     m_reply = m_manager->post(QNetworkRequest(m_url), body);
     connect(m_reply, &QNetworkReply::finished, this, &CrashUploader::onReplyFinished);
 
+    // A stall time-out: it runs again from every piece sent or received, so a large log on a
+    // slow link is never abandoned while it still flows.
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
+    m_timer->setInterval(m_timeoutMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        qWarning() << "CrashUploader: no answer within" << m_timeoutMs << "ms; upload abandoned";
+        qWarning() << "CrashUploader: nothing sent or received for" << m_timeoutMs << "ms; upload abandoned";
         m_reply->abort();
     });
-    m_timer->start(m_timeoutMs);
+    const auto restart = [this] { m_timer->start(); };
+    connect(m_reply, &QNetworkReply::uploadProgress, m_timer, restart);
+    connect(m_reply, &QNetworkReply::downloadProgress, m_timer, restart);
+    m_timer->start();
     return true;
 }
 

@@ -31,6 +31,7 @@ public:
     // The proxy a report asks for; nullopt leaves the network manager's proxy alone.
     static std::optional<QNetworkProxy> proxyFor(const CrashMessage &report);
 
+    // How long the upload may go without sending or receiving anything.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     // False when the log file cannot be read: nothing is sent and finished() never comes.

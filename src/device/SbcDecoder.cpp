@@ -34,7 +34,8 @@ constexpr double Proto8[80] = {
     3.43256425E-04,  1.56575398E-04,
 };
 
-// Window coefficients in fixed point: prototype x subbands x 2^15, rounded.
+// Window coefficients in fixed point: prototype x subbands x 2^15, rounded, with the sign the
+// synthesis takes them with (the window is the prototype times -M).
 template <int M> struct Window
 {
     int32_t c[10 * M];
@@ -42,7 +43,7 @@ template <int M> struct Window
         : c{}
     {
         for (int i = 0; i < 10 * M; ++i) {
-            const double v = proto[i] * M * 32768.0;
+            const double v = -proto[i] * M * 32768.0;
             c[i] = v >= 0 ? int32_t(v + 0.5) : -int32_t(-v + 0.5);
         }
     }

@@ -1,7 +1,9 @@
 #include "net/HttpRequest.h"
 
 #include "common/ProcessInstance.h"
+#include "platform/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -35,26 +37,70 @@ QString errorName(QNetworkReply::NetworkError error)
     return name ? QString::fromLatin1(name) : QString::number(error);
 }
 
-// A download target must not climb out of the folder it names.
-bool staysInItsFolder(const QString &filePath)
+// Query items whose values are credentials: access keys, application ids, signatures, tokens.
+bool isSecretQueryKey(const QString &key)
 {
-    const QString name = QFileInfo(filePath).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    const QStringList segments = QDir::fromNativeSeparators(filePath).split(QLatin1Char('/'));
-    return !segments.contains(QStringLiteral(".."));
+    static const QStringList secret = {
+        QStringLiteral("key"),       QStringLiteral("appid"),         QStringLiteral("sign"),
+        QStringLiteral("token"),     QStringLiteral("tok"),           QStringLiteral("access_token"),
+        QStringLiteral("client_id"), QStringLiteral("client_secret"), QStringLiteral("secret"),
+        QStringLiteral("password"),
+    };
+    return secret.contains(key, Qt::CaseInsensitive);
 }
 
 } // namespace
 
 HttpRequest *HttpRequest::getInstance()
 {
-    return processInstance<HttpRequest>([]() { return new HttpRequest; });
+    return processInstance<HttpRequest>([]() {
+        auto *created = new HttpRequest;
+        // Downloads report through this object's thread: the application's, whoever asked first
+        // (a worker's blocking syncGet may come before the GUI thread).
+        QCoreApplication *app = QCoreApplication::instance();
+        if (app && created->thread() != app->thread())
+            created->moveToThread(app->thread());
+        return created;
+    });
 }
 
 HttpRequest::HttpRequest()
+    : mManager(this)
+    , mDownloadFolder(AppPaths::downloadDir())
 {
     mRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+}
+
+void HttpRequest::setDownloadFolder(const QString &folder)
+{
+    mDownloadFolder = folder;
+}
+
+QString HttpRequest::maskedUrl(const QUrl &url)
+{
+    const QString query = url.query(QUrl::FullyEncoded);
+    if (query.isEmpty())
+        return url.toString();
+    QStringList items = query.split(QLatin1Char('&'));
+    for (QString &item : items) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        const QString key = QUrl::fromPercentEncoding(item.left(eq < 0 ? item.size() : eq).toLatin1());
+        if (eq >= 0 && isSecretQueryKey(key))
+            item = item.left(eq + 1) + QStringLiteral("***");
+    }
+    QUrl masked = url;
+    masked.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
+    return masked.toString();
+}
+
+QString HttpRequest::downloadTarget(const QString &filePath) const
+{
+    const QString folder = QDir::cleanPath(QDir(mDownloadFolder).absolutePath());
+    // An absolute path stays as it is here; the check below keeps it inside all the same.
+    const QString target = QDir::cleanPath(QDir(folder).absoluteFilePath(filePath));
+    if (!target.startsWith(folder + QLatin1Char('/')))
+        return QString();
+    return target;
 }
 
 void HttpRequest::setNetworkProxy(bool enable, const QNetworkProxy &proxy)
@@ -105,7 +151,7 @@ void HttpRequest::send(QNetworkAccessManager::Operation op, const QString &url, 
             timer->deleteLater();
             if (reply->error() != QNetworkReply::NoError) {
                 if (onError)
-                    onError(reply->url().toString(), reply->error());
+                    onError(maskedUrl(reply->url()), reply->error());
             } else if (onReply) {
                 onReply(reply->readAll());
             }
@@ -118,7 +164,7 @@ void HttpRequest::send(QNetworkAccessManager::Operation op, const QString &url, 
             timer->stop();
             timer->deleteLater();
             if (onTimeout)
-                onTimeout(reply->url().toString());
+                onTimeout(maskedUrl(reply->url()));
             // Finishes the reply at once with OperationCanceledError: onError follows here.
             reply->abort();
             reply->deleteLater();
@@ -175,9 +221,10 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
 void HttpRequest::downloadFile(const QString &url, const QString &filePath, ProgressFunc progress,
                                DownloadResultFunc onResult, ErrorFunc onError)
 {
-    const QString urlText = QUrl(url, QUrl::TolerantMode).toString();
-    auto file = std::make_unique<QFile>(filePath);
-    if (!staysInItsFolder(filePath) || !file->open(QIODevice::WriteOnly)) {
+    const QString urlText = maskedUrl(QUrl(url, QUrl::TolerantMode));
+    const QString target = downloadTarget(filePath);
+    auto file = std::make_unique<QFile>(target);
+    if (target.isEmpty() || !file->open(QIODevice::WriteOnly)) {
         // Nothing is requested; the caller hears of it as of any failed download.
         qWarning().noquote() << "HttpRequest::downloadFile cannot write the target:" << filePath;
         QTimer::singleShot(0, this, [urlText, onError] {
@@ -188,21 +235,30 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
     }
 
     mManager.setProxy(proxyForRequest());
-    mRequest.setUrl(QUrl(url, QUrl::TolerantMode));
-    QNetworkReply *reply = mManager.get(mRequest);
-    QFile *target = file.release();
+    QNetworkRequest request = mRequest;
+    request.setUrl(QUrl(url, QUrl::TolerantMode));
+    // A moved installer is fetched from its new place; https never falls back to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = mManager.get(request);
+    QFile *targetFile = file.release();
     auto writeFailed = std::make_shared<bool>(false);
 
+    // Only the final answer's body belongs in the file, not a redirect's page.
+    const auto isFinalAnswer = [reply] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return status < 300 || status >= 400;
+    };
     connect(this, &HttpRequest::signalCancelDownload, reply, &QNetworkReply::abort);
     connect(
         reply, &QNetworkReply::readyRead, reply,
-        [reply, target, writeFailed] {
-            if (*writeFailed)
+        [reply, targetFile, writeFailed, isFinalAnswer] {
+            if (*writeFailed || !isFinalAnswer())
                 return;
             const QByteArray chunk = reply->readAll();
-            if (target->write(chunk) != chunk.size()) {
+            if (targetFile->write(chunk) != chunk.size()) {
                 *writeFailed = true;
-                qWarning().noquote() << "HttpRequest::downloadFile write failed:" << target->errorString();
+                qWarning().noquote() << "HttpRequest::downloadFile write failed:"
+                                     << targetFile->errorString();
                 reply->abort();
             }
         },
@@ -214,27 +270,36 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
                 progress(int(bytesTotal), int(bytesReceived));
         },
         Qt::DirectConnection);
-    connect(reply, &QNetworkReply::finished, this, [reply, target, filePath, onResult, onError, writeFailed] {
-        if (!*writeFailed && reply->isOpen()) {
-            const QByteArray rest = reply->readAll();
-            if (!rest.isEmpty() && target->write(rest) != rest.size())
-                *writeFailed = true;
-        }
-        if (!target->flush())
-            *writeFailed = true;
-        target->close();
-        if (*writeFailed) {
-            if (onError)
-                onError(reply->url().toString(), QNetworkReply::UnknownContentError);
-        } else if (reply->error() != QNetworkReply::NoError) {
-            if (onError)
-                onError(reply->url().toString(), reply->error());
-        } else if (onResult) {
-            onResult(true, filePath);
-        }
-        delete target;
-        reply->deleteLater();
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, targetFile, filePath, onResult, onError, writeFailed, isFinalAnswer] {
+                const bool redirectLeft = reply->error() == QNetworkReply::NoError && !isFinalAnswer();
+                if (!*writeFailed && !redirectLeft && reply->isOpen()) {
+                    const QByteArray rest = reply->readAll();
+                    if (!rest.isEmpty() && targetFile->write(rest) != rest.size())
+                        *writeFailed = true;
+                }
+                if (!targetFile->flush())
+                    *writeFailed = true;
+                targetFile->close();
+                const QString where = maskedUrl(reply->url());
+                if (*writeFailed) {
+                    if (onError)
+                        onError(where, QNetworkReply::UnknownContentError);
+                } else if (reply->error() != QNetworkReply::NoError) {
+                    if (onError)
+                        onError(where, reply->error());
+                } else if (redirectLeft) {
+                    // A redirect that was not followed: its page is no download.
+                    qWarning() << "HttpRequest::downloadFile redirect not followed, status"
+                               << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                    if (onError)
+                        onError(where, QNetworkReply::ProtocolUnknownError);
+                } else if (onResult) {
+                    onResult(true, filePath);
+                }
+                delete targetFile;
+                reply->deleteLater();
+            });
 }
 
 void HttpRequest::cancelDownload()

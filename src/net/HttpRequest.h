@@ -38,7 +38,9 @@ public:
               TimeoutFunc onTimeout, ErrorFunc onError);
     // Blocks in a local event loop; false on time-out or error, *data then untouched.
     bool syncGet(const QString &url, QByteArray *data);
-    // No time-out. A cancelled or failed download keeps what was written so far.
+    // No time-out. A cancelled or failed download keeps what was written so far. The target must
+    // lie inside the download folder (a relative one is taken inside it); redirects are
+    // followed unless they lead from https to http.
     void downloadFile(const QString &url, const QString &filePath, ProgressFunc progress,
                       DownloadResultFunc onResult, ErrorFunc onError);
     void cancelDownload();
@@ -46,6 +48,12 @@ public:
     void setNetworkProxy(bool enable, const QNetworkProxy &proxy);
 
     void setSyncGetTimeout(int ms) { mSyncGetTimeout = ms; }
+    // The folder downloads are kept in; the data folder's "Download" unless a test sets another.
+    void setDownloadFolder(const QString &folder);
+
+    // The URL as text with the values of its secret query items (keys, signatures, tokens)
+    // masked: the form in which a URL reaches callbacks and the log.
+    static QString maskedUrl(const QUrl &url);
 
 signals:
     void signalCancelDownload();
@@ -54,6 +62,8 @@ private:
     void send(QNetworkAccessManager::Operation op, const QString &url, const QByteArray &body,
               HandleFunc onReply, int interval, TimeoutFunc onTimeout, ErrorFunc onError);
     QNetworkProxy proxyForRequest() const;
+    // The absolute target inside the download folder; empty when the path leads elsewhere.
+    QString downloadTarget(const QString &filePath) const;
 
     QNetworkAccessManager mManager; // downloads only
     QNetworkRequest mRequest;       // template: carries Content-Type "application/json"
@@ -61,4 +71,5 @@ private:
     QNetworkProxy mProxy;
     mutable QMutex mProxyMutex;
     std::atomic<int> mSyncGetTimeout{SyncGetTimeoutMs};
+    QString mDownloadFolder;
 };

@@ -40,12 +40,37 @@ QString execArgument(const QString &program)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// Run values hold the program path, quoted or (as older versions wrote it) bare.
-QString programOfRunValue(const QString &data)
+// The first argument of an Exec value: undoes the value-level escapes, then the quoting.
+QString firstExecArgument(const QString &exec)
 {
-    if (data.size() >= 2 && data.startsWith(QLatin1Char('"')) && data.endsWith(QLatin1Char('"')))
-        return data.mid(1, data.size() - 2);
-    return data;
+    QString value;
+    for (int i = 0; i < exec.size(); ++i) {
+        QChar c = exec.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < exec.size()) {
+            const QChar next = exec.at(++i);
+            c = next == QLatin1Char('s')   ? QLatin1Char(' ')
+                : next == QLatin1Char('n') ? QLatin1Char('\n')
+                : next == QLatin1Char('t') ? QLatin1Char('\t')
+                : next == QLatin1Char('r') ? QLatin1Char('\r')
+                                           : next;
+        }
+        value += c;
+    }
+    value.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    value = value.trimmed();
+    if (!value.startsWith(QLatin1Char('"')))
+        return value.section(QLatin1Char(' '), 0, 0);
+    QString argument;
+    for (int i = 1; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('"'))
+            return argument;
+        if (c == QLatin1Char('\\') && i + 1 < value.size())
+            argument += value.at(++i);
+        else
+            argument += c;
+    }
+    return QString(); // no closing quote
 }
 
 } // namespace
@@ -102,6 +127,36 @@ QStringList IniRegistry::childKeys(const QString &keyPath) const
     QSettings settings(m_storePath, QSettings::IniFormat);
     settings.beginGroup(groupOf(keyPath));
     return settings.childGroups();
+}
+
+QString IniRegistry::programAtLogOn(const QString &name) const
+{
+    QFile file(autostartEntryPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString program;
+    bool inEntry = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const int eq = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (eq < 0)
+            continue;
+        // Either tells the session to skip the entry.
+        if ((key == QLatin1String("Hidden") && value == QLatin1String("true")) ||
+            (key == QLatin1String("X-GNOME-Autostart-enabled") && value == QLatin1String("false")))
+            return QString();
+        if (key == QLatin1String("Exec"))
+            program = firstExecArgument(value);
+    }
+    return program;
 }
 
 bool IniRegistry::setValue(const QString &keyPath, const QString &name, const QString &data)

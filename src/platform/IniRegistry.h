@@ -15,6 +15,9 @@ public:
     QString value(const QString &keyPath, const QString &name) const override;
     bool setValue(const QString &keyPath, const QString &name, const QString &data) override;
     QStringList childKeys(const QString &keyPath) const override;
+    // The program of the autostart entry's Exec line; empty when there is no entry or the
+    // desktop was told to skip it.
+    QString programAtLogOn(const QString &name) const override;
 
     static QString defaultStorePath();    // <data folder>/registry.ini
     static QString defaultAutostartDir(); // $XDG_CONFIG_HOME/autostart, ~/.config/autostart

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,9 +37,18 @@ QByteArray readKeyFile(const QByteArray &path)
     struct stat st
     {
     };
-    // A key that others could read or replace protects nothing.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0 &&
-        st.st_size == kKeySize) {
+    // Our own key with group or other bits (a copy through a FAT stick, a recursive chmod) is
+    // made private again; refusing it would lose every password it protects.
+    bool usable =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && st.st_size == kKeySize;
+    if (usable && (st.st_mode & 077) != 0) {
+        usable = ::fchmod(fd, 0600) == 0;
+        if (usable)
+            qWarning() << "KeyFileDataProtection: the key file was open to others; made private again";
+        else
+            qWarning() << "KeyFileDataProtection: the key file is open to others and cannot be made private";
+    }
+    if (usable) {
         std::array<char, kKeySize> buffer{};
         if (::read(fd, buffer.data(), buffer.size()) == kKeySize)
             key = QByteArray(buffer.data(), kKeySize);

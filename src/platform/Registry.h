@@ -23,6 +23,20 @@ public:
     virtual bool setValue(const QString &keyPath, const QString &name, const QString &data) = 0;
     // Names of the key's subkeys.
     virtual QStringList childKeys(const QString &keyPath) const = 0;
+    // The program the session starts at log-on for the Run value `name`; empty when none. Where
+    // the Run value itself is what the session obeys, that is the value's program.
+    virtual QString programAtLogOn(const QString &name) const
+    {
+        return programOfRunValue(value(QLatin1String(kRunKey), name));
+    }
+
+    // Run values hold the program path, quoted or (as older versions wrote it) bare.
+    static QString programOfRunValue(const QString &data)
+    {
+        if (data.size() >= 2 && data.startsWith(QLatin1Char('"')) && data.endsWith(QLatin1Char('"')))
+            return data.mid(1, data.size() - 2);
+        return data;
+    }
 
     static std::unique_ptr<Registry> createDefault();
 };

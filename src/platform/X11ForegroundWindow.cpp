@@ -3,11 +3,13 @@
 #include "platform/X11ErrorTrap.h"
 
 #include <QDebug>
+#include <QRect>
 #include <QVector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 namespace {
 
@@ -44,6 +46,35 @@ QVector<unsigned long> propertyItems(Display *display, Window window, Atom prope
         XFree(value);
     }
     return items;
+}
+
+// The monitor that shows the largest part of `area`; the whole root window when the server
+// names no monitors (no RandR 1.5).
+QRect monitorOf(Display *display, const QRect &area)
+{
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes rootAttributes{};
+    XGetWindowAttributes(display, root, &rootAttributes);
+    QRect best(0, 0, rootAttributes.width, rootAttributes.height);
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
+        (major == 1 && minor < 5))
+        return best;
+    int count = 0;
+    XRRMonitorInfo *monitors = XRRGetMonitors(display, root, True, &count);
+    qint64 bestShown = -1;
+    for (int i = 0; i < count; ++i) {
+        const QRect monitor(monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height);
+        const QRect shown = monitor.intersected(area);
+        const qint64 size = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+        if (size > bestShown) {
+            bestShown = size;
+            best = monitor;
+        }
+    }
+    if (monitors)
+        XRRFreeMonitors(monitors);
+    return best;
 }
 
 } // namespace
@@ -158,12 +189,13 @@ bool X11ForegroundWindow::coversScreen()
     const Window frame = topLevelOf(active);
     if (frame == None || isDesktop(frame))
         return false;
-    XWindowAttributes window{}, root{};
-    if (!XGetWindowAttributes(m_display, frame, &window) ||
-        !XGetWindowAttributes(m_display, DefaultRootWindow(m_display), &root) || trap.failed())
+    XWindowAttributes window{};
+    if (!XGetWindowAttributes(m_display, frame, &window) || trap.failed())
         return false;
     // The frame is a child of the root, so its position is already in root coordinates.
-    const int right = window.x + window.width + 2 * window.border_width;
-    const int bottom = window.y + window.height + 2 * window.border_width;
-    return window.x <= 0 && window.y <= 0 && right >= root.width && bottom >= root.height;
+    const QRect area(window.x, window.y, window.width + 2 * window.border_width,
+                     window.height + 2 * window.border_width);
+    // A window that fills one monitor of several is full-screen there.
+    const QRect monitor = monitorOf(m_display, area);
+    return !trap.failed() && area.contains(monitor);
 }

@@ -5,8 +5,8 @@
 struct _XDisplay;
 
 // Foreground queries answered from X11: the active window (_NET_ACTIVE_WINDOW, else the input
-// focus), its WM_CLASS and its frame geometry. X11 keeps no text caret, so the caret queries
-// report none and callers take their no-caret path.
+// focus), its WM_CLASS and its frame geometry, held against the monitor it is on (RandR). X11
+// keeps no text caret, so the caret queries report none and callers take their no-caret path.
 class X11ForegroundWindow : public ForegroundWindow
 {
 public:

@@ -110,7 +110,9 @@ QString fromResultBytes(const char *text)
 {
     // The session asks for gb2312 results; GB18030 reads them and is a superset.
     static QTextCodec *const codec = QTextCodec::codecForName("GB18030");
-    return text ? codec->toUnicode(text, int(std::strlen(text))) : QString();
+    if (!text)
+        return QString();
+    return codec ? codec->toUnicode(text, int(std::strlen(text))) : QString::fromUtf8(text);
 }
 
 // The SDK calls back on its own threads with no engine of ours to name but the user data, so
@@ -172,6 +174,8 @@ IFlySpeech::IFlySpeech(RecordManager *recorder, VolumeManager *volume, std::shar
     , mRecordManager(recorder)
     , mVolumeManager(volume)
     , mMsc(std::move(msc))
+    , mEndTimer(this)
+    , mTailTimer(this)
     , mAppId(std::move(appId))
 {
     {

@@ -97,6 +97,7 @@ private:
     QList<QByteArray> mPendingAudio;
     bool mIsSessionEnded = true;
     QFile mPcmFile;
+    // Children, so that they follow the engine to the GUI thread.
     QTimer mEndTimer;
     QTimer mTailTimer;
     int mTailCount = 0;

@@ -101,7 +101,8 @@ private slots:
         QCOMPARE(daemonStarts(), 1);
         QCOMPARE(first->state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(
-            read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection") > knocksBefore, 5000);
+            read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection") > knocksBefore,
+            5000);
     }
 
     void aTermSignalQuitsInOrder()
@@ -179,6 +180,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("garbage preferences") << "garbage";
         QTest::newRow("unreadable preferences") << "prefs-folder";
+        QTest::newRow("value of an unknown type in the preferences") << "unknown-type";
         QTest::newRow("unwritable log folder") << "log-file";
         QTest::newRow("no daemon, broken font") << "no-daemon";
     }
@@ -192,6 +194,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             for (int i = 0; i < 4096; ++i)
                 f.putChar(char((i * 131) & 0xff));
+        } else if (what == "unknown-type") {
+            QFile f(AppPaths::preferencesFilePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[config]\ndpiValue=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\vUnknownType)\n");
         } else if (what == "prefs-folder") {
             QVERIFY(QDir().mkpath(AppPaths::preferencesFilePath()));
         } else if (what == "log-file") {

@@ -124,6 +124,62 @@ private slots:
         QVERIFY(!autoRun.isAppAutoRun());
     }
 
+    void registeredOnlyWhenStoreAndAutostartEntryAgree()
+    {
+        QTemporaryDir dir;
+        const QString store = dir.filePath("registry.ini");
+        IniRegistry reg(store, dir.filePath("autostart"));
+        AppAutoRunUtils autoRun(&reg, kProgram);
+        const QString entry = reg.autostartEntryPath(kName);
+
+        // The desktop's own tool removed the entry: nothing starts, so the switch shows off,
+        // and switching on writes the entry again.
+        QVERIFY(autoRun.setAppAutoRun(true));
+        QVERIFY(QFile::remove(entry));
+        QVERIFY(!autoRun.isAppAutoRun());
+        QVERIFY(autoRun.setAppAutoRun(true));
+        QVERIFY(QFileInfo::exists(entry));
+        QVERIFY(autoRun.isAppAutoRun());
+
+        // An entry for another program does not count either.
+        {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Desktop Entry]\nType=Application\nName=Vorlix_Standard\nExec=\"/usr/bin/other\"\n");
+        }
+        QVERIFY(!autoRun.isAppAutoRun());
+        QVERIFY(autoRun.setAppAutoRun(true));
+        QVERIFY(autoRun.isAppAutoRun());
+
+        // A reset store with the entry left behind: the switch shows off, and switching off
+        // removes the entry the session would still start.
+        QVERIFY(QFile::remove(store));
+        QVERIFY(!autoRun.isAppAutoRun());
+        QSignalSpy spy(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
+        QVERIFY(autoRun.setAppAutoRun(false));
+        QVERIFY(!QFileInfo::exists(entry));
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(!autoRun.isAppAutoRun());
+    }
+
+    void autostartEntryReadsBackThePathWritten_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("spaces") << kProgram;
+        QTest::newRow("quotes, dollar, backslash, percent")
+            << QString("/opt/a \"b\" $c\\d %e/Vorlix_Standard");
+    }
+    void autostartEntryReadsBackThePathWritten()
+    {
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        IniRegistry reg(dir.filePath("registry.ini"), dir.filePath("autostart"));
+        AppAutoRunUtils autoRun(&reg, program);
+        QVERIFY(autoRun.setAppAutoRun(true));
+        QCOMPARE(reg.programAtLogOn(kName), program);
+        QVERIFY(autoRun.isAppAutoRun());
+    }
+
     void autostartEntryThatCannotBeWrittenIsNoRegistration()
     {
         QTemporaryDir dir;

@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(m_settings->getDataLog(), QStringLiteral("2026-03-05"));
     }
 
+    void aLateLineNeverDeletesTheNextDaysFile()
+    {
+        // A line of 23:59:59.999 whose writer is held up until the first line of the new day
+        // is written: the older line must not begin the file afresh for its own day.
+        QSemaphore newDayWritten;
+        thread_local bool late = false;
+        LogFile log(
+            m_folder, [this] { return m_settings.get(); },
+            [&newDayWritten] {
+                if (!late)
+                    return at("2026-03-05 00:00:00.000");
+                newDayWritten.tryAcquire(1, 300);
+                return at("2026-03-04 23:59:59.999");
+            });
+        std::unique_ptr<QThread> lateWriter(QThread::create([&log] {
+            late = true;
+            log.write(QtDebugMsg, {}, QStringLiteral("late"));
+        }));
+        lateWriter->start();
+        QTest::qWait(50);
+        log.write(QtDebugMsg, {}, QStringLiteral("early"));
+        newDayWritten.release();
+        QVERIFY(lateWriter->wait(5000));
+
+        const QStringList lines = fileLines(logPath());
+        QVERIFY2(lines.size() >= 1 && lines.last().endsWith(QLatin1String("early")),
+                 qPrintable(lines.join('|')));
+        QCOMPARE(m_settings->getDataLog(), QStringLiteral("2026-03-05"));
+    }
+
     void theDayStoredDecidesWhetherOldLinesStay_data()
     {
         QTest::addColumn<QString>("storedDay");

@@ -249,6 +249,25 @@ private slots:
         QCOMPARE(storedValue(m_ini, "socks5Pw").toString(), QString());
     }
 
+    void aProtectionFailureNeverOverwritesTheStoredPassword()
+    {
+        QDir().mkpath(QFileInfo(m_ini).path());
+        const QByteArray stored = QByteArray("fake-protected:good-one").toBase64();
+        writeIni(m_ini, "[config]\nhttpPw=" + stored + "\n");
+        FakeDataProtection fake;
+        DataProtection::setInstance(&fake);
+        {
+            UserConfigUtils settings(m_ini);
+            QCOMPARE(settings.getHttpPw(), QStringLiteral("good-one"));
+            fake.available = false;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot protect.*httpPw"));
+            settings.setHttpPw(QStringLiteral("good-one"));
+            settings.stopWriter();
+        }
+        DataProtection::setInstance(nullptr);
+        QCOMPARE(storedValue(m_ini, "httpPw").toByteArray(), stored);
+    }
+
     void nothingIsLostAtQuit()
     {
         auto *settings = new UserConfigUtils(m_ini);

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <sys/socket.h>
+
 namespace {
 
 const QByteArray kUploadPath = "/DravelTessorV2/clientCrash/upload";
@@ -26,6 +28,61 @@ CrashMessage fullReport()
     r.realm = "ignored";
     return r;
 }
+
+// An upload server on a slow link: it takes in the first `slowBytes` of a request 64 KB every
+// 5 ms, then the rest (which the sender's kernel may hold already, unseen by any progress
+// report) as fast as it comes, and answers. With `answerPieces` > 1 the answer's body comes in
+// pieces 100 ms apart.
+class SlowLinkServer : public QObject
+{
+public:
+    SlowLinkServer(qint64 slowBytes, int answerPieces)
+    {
+        constexpr int kChunk = 64 * 1024;
+        m_server.listen(QHostAddress::LocalHost);
+        // Set on the listening socket, so the connection starts with the small window.
+        const int size = kChunk;
+        ::setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        connect(&m_server, &QTcpServer::newConnection, this, [this, slowBytes, answerPieces] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            socket->setParent(this);
+            socket->setReadBufferSize(kChunk);
+            auto *tick = new QTimer(socket);
+            auto received = std::make_shared<QByteArray>();
+            auto done = std::make_shared<bool>(false);
+            const auto take = [=](qint64 max) {
+                *received += max < 0 ? socket->readAll() : socket->read(max);
+                if (received->size() >= slowBytes && tick->isActive()) {
+                    tick->stop(); // from now on readyRead takes everything
+                    socket->setReadBufferSize(0);
+                    *received += socket->readAll();
+                }
+                const int headerEnd = received->indexOf("\r\n\r\n");
+                const QRegularExpressionMatch length =
+                    QRegularExpression("Content-Length: *(\\d+)", QRegularExpression::CaseInsensitiveOption)
+                        .match(QString::fromLatin1(received->left(qMax(headerEnd, 0))));
+                if (*done || headerEnd < 0 || !length.hasMatch() ||
+                    received->size() - headerEnd - 4 < length.captured(1).toLongLong())
+                    return;
+                *done = true;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(answerPieces) +
+                              "\r\n\r\n");
+                for (int i = 0; i < answerPieces; ++i)
+                    QTimer::singleShot(100 * i, socket, [socket] { socket->write("x"); });
+            };
+            connect(tick, &QTimer::timeout, socket, [=] { take(kChunk); });
+            connect(socket, &QTcpSocket::readyRead, socket, [=] {
+                if (!tick->isActive())
+                    take(-1);
+            });
+            tick->start(5);
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/up").arg(m_server.serverPort())); }
+
+private:
+    QTcpServer m_server;
+};
 
 } // namespace
 
@@ -193,6 +250,37 @@ private slots:
         clock.start();
         QCOMPARE(upload(report, urlOf(server), 400), 0);
         QVERIFY(clock.elapsed() < 4000);
+    }
+
+    // The time-out counts from the last progress, not from the start: a large log on a slow
+    // link, or an answer that trickles in, is never abandoned while it flows.
+    void aFlowingUploadIsNotAbandoned_data()
+    {
+        QTest::addColumn<int>("logSize");
+        QTest::addColumn<int>("slowBytes");
+        QTest::addColumn<int>("answerPieces");
+        constexpr int MB = 1024 * 1024;
+        QTest::newRow("slow upload") << 13 * MB << 8 * MB << 1;
+        QTest::newRow("slow answer") << 1000 << 0 << 8;
+    }
+    void aFlowingUploadIsNotAbandoned()
+    {
+        QFETCH(int, logSize);
+        QFETCH(int, slowBytes);
+        QFETCH(int, answerPieces);
+        const QString kept = m_logPath;
+        m_logPath = AppPaths::logDir() + "/large.txt";
+        QFile log(m_logPath);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write(QByteArray(logSize, 'L'));
+        log.close();
+        SlowLinkServer server(slowBytes, answerPieces);
+        QElapsedTimer clock;
+        clock.start();
+        const int result = upload(fullReport(), server.url(), 300);
+        m_logPath = kept;
+        QCOMPARE(result, 1);
+        QVERIFY2(clock.elapsed() > 500, "the link was not slow enough to show anything");
     }
 
     void noLogFileSendsNothing()

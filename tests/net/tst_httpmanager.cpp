@@ -361,6 +361,7 @@ private slots:
     void downloadAppProgressAndCancel()
     {
         QTemporaryDir dir;
+        http.setDownloadFolder(dir.path());
         TrickleServer whole(QByteArray(90000, 'a'), 3, true, false);
         QStringList events;
         int lastReceived = 0;

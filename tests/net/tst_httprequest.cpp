@@ -1,6 +1,7 @@
 #include "HttpStandIn.h"
 #include "TrickleServer.h"
 #include "net/HttpRequest.h"
+#include "platform/AppPaths.h"
 
 #include <QtTest>
 
@@ -47,6 +48,25 @@ private slots:
         server.reset(new HttpStandIn);
         QVERIFY(server->listen());
         base = QString::fromLatin1(server->baseUrl());
+    }
+
+    // First: the process-wide object is made here by a worker thread that then ends.
+    void singletonMadeOnAWorkerReportsOnTheGuiThread()
+    {
+        HttpRequest *http = nullptr;
+        QScopedPointer<QThread> worker(QThread::create([&http] { http = HttpRequest::getInstance(); }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        QCOMPARE(http->thread(), QCoreApplication::instance()->thread());
+
+        server->setDefaultReply(ScriptedReply::json("payload"));
+        QVERIFY(QDir().mkpath(AppPaths::downloadDir()));
+        QStringList events;
+        http->downloadFile(
+            base + "/f.bin", AppPaths::downloadDir() + "/f.bin", nullptr,
+            [&](bool ok, QString) { events << QStringLiteral("result %1").arg(ok); },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QTRY_COMPARE(events, QStringList{"result 1"});
     }
 
     void singletonIsShared()
@@ -225,6 +245,7 @@ private slots:
         QCOMPARE(server->requests().size(), 1);
 
         QTemporaryDir dir;
+        http.setDownloadFolder(dir.path());
         bool downloaded = false;
         http.downloadFile(
             base + "/four", dir.filePath("four"), nullptr, [&](bool ok, QString) { downloaded = ok; },
@@ -309,6 +330,7 @@ private slots:
         stale.close();
 
         HttpRequest http;
+        http.setDownloadFolder(dir.path());
         QList<QPair<int, int>> progress;
         QStringList events;
         http.downloadFile(
@@ -337,6 +359,7 @@ private slots:
         server->setDefaultReply(ScriptedReply::json("x"));
         QTemporaryDir dir;
         HttpRequest http;
+        http.setDownloadFolder(dir.path());
         bool done = false;
         http.downloadFile(
             base + "/f", dir.filePath("f"), nullptr, [&](bool, QString) { done = true; },
@@ -350,6 +373,7 @@ private slots:
         TrickleServer half(QByteArray(200000, 'x'), 2, true, true);
         QTemporaryDir dir;
         HttpRequest http;
+        http.setDownloadFolder(dir.path());
         http.cancelDownload(); // nothing running: nothing happens
 
         QStringList events;
@@ -398,6 +422,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("Download"));
         HttpRequest http;
+        http.setDownloadFolder(dir.filePath("Download"));
         QStringList events;
         const QString url = base + "/setup.exe";
         http.downloadFile(
@@ -410,6 +435,104 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("escaped.exe")));
     }
 
+    void downloadFollowsRedirects()
+    {
+        ScriptedReply moved;
+        moved.status = 302;
+        moved.body = "<html>moved</html>";
+        moved.headers.append({"Location", server->baseUrl() + "/new/setup.exe"});
+        server->setReply("/old/setup.exe", moved);
+        server->setReply("/new/setup.exe", ScriptedReply::json("the installer"));
+        QVERIFY(QDir().mkpath(AppPaths::downloadDir()));
+        const QString path = AppPaths::downloadDir() + "/setup.exe";
+        HttpRequest http;
+        QStringList events;
+        http.downloadFile(
+            base + "/old/setup.exe", path, nullptr,
+            [&](bool ok, QString) { events << QStringLiteral("result %1").arg(ok); },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QTRY_COMPARE(events, QStringList{"result 1"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the installer"));
+    }
+
+    void redirectNotFollowedIsAnError()
+    {
+        ScriptedReply moved; // nowhere to go
+        moved.status = 301;
+        moved.body = "<html>moved</html>";
+        server->setReply("/setup.exe", moved);
+        QVERIFY(QDir().mkpath(AppPaths::downloadDir()));
+        HttpRequest http;
+        QStringList events;
+        const QString url = base + "/setup.exe";
+        http.downloadFile(
+            url, AppPaths::downloadDir() + "/setup.exe", nullptr,
+            [&](bool ok, QString) { events << QStringLiteral("result %1").arg(ok); },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QTRY_COMPARE(events.size(), 1);
+        QVERIFY2(events.first().startsWith("error " + url), qPrintable(events.first()));
+        QTest::qWait(50);
+        QCOMPARE(events.size(), 1);
+    }
+
+    void downloadStaysInTheDownloadFolder_data()
+    {
+        QTest::addColumn<QString>("target");
+        const QString download = AppPaths::downloadDir();
+        QTest::newRow("absolute name elsewhere")
+            << QDir(download).filePath(AppPaths::root() + "/escaped.exe");
+        QTest::newRow("climbs out") << download + "/../escaped.exe";
+        QTest::newRow("climbs out through a sub-folder") << download + "/sub/../../escaped.exe";
+        QTest::newRow("relative, climbs out") << QStringLiteral("../escaped.exe");
+    }
+    void downloadStaysInTheDownloadFolder()
+    {
+        QFETCH(QString, target);
+        QFile::remove(AppPaths::root() + "/escaped.exe");
+        server->setDefaultReply(ScriptedReply::json("payload"));
+        QVERIFY(QDir().mkpath(AppPaths::downloadDir()));
+        HttpRequest http;
+        QStringList events;
+        const QString url = base + "/setup.exe";
+        http.downloadFile(
+            url, target, nullptr, [&](bool, QString) { events << "result"; },
+            [&](QString u, QNetworkReply::NetworkError e) { events << err(u, e); });
+        QTRY_COMPARE(events, QStringList{err(url, QNetworkReply::UnknownContentError)});
+        QCOMPARE(server->requests().size(), 0);
+        QVERIFY(!QFile::exists(AppPaths::root() + "/escaped.exe"));
+        QVERIFY(!QFile::exists("escaped.exe"));
+    }
+
+    // Keys, signatures and tokens in a query never leave the object in clear.
+    void urlsHandedOutHaveTheirSecretsMasked()
+    {
+        server->setReply("/p", ScriptedReply::json("", 404));
+        ScriptedReply silent;
+        silent.mode = ScriptedReply::NoAnswer;
+        server->setReply("/silent", silent);
+        QVERIFY(QDir().mkpath(AppPaths::downloadDir()));
+        const QString query = "?q=word&appid=A1D&key=K3Y-S3CR3T&salt=5&sign=5I6N&access_token=T0K3N";
+        const QString masked = "?q=word&appid=***&key=***&salt=5&sign=***&access_token=***";
+        HttpRequest http;
+        Calls failed, silentCalls;
+        QStringList downloadEvents;
+        http.get(base + "/p" + query, failed.onReply(), 2000, failed.onTimeout(), failed.onError());
+        http.get(base + "/silent" + query, silentCalls.onReply(), 100, silentCalls.onTimeout(),
+                 silentCalls.onError());
+        http.downloadFile(
+            base + "/p" + query, AppPaths::downloadDir() + "/x", nullptr, [](bool, QString) {},
+            [&](QString u, QNetworkReply::NetworkError e) { downloadEvents << err(u, e); });
+        QTRY_COMPARE(failed.events,
+                     QStringList{err(base + "/p" + masked, QNetworkReply::ContentNotFoundError)});
+        QTRY_COMPARE(silentCalls.events,
+                     (QStringList{"timeout " + base + "/silent" + masked,
+                                  err(base + "/silent" + masked, QNetworkReply::OperationCanceledError)}));
+        QTRY_COMPARE(downloadEvents,
+                     QStringList{err(base + "/p" + masked, QNetworkReply::ContentNotFoundError)});
+    }
+
     // A target that opens but refuses the data (a full disk) fails the download, never succeeds.
     void downloadThatCannotBeWrittenMidway()
     {
@@ -417,6 +540,7 @@ private slots:
             QSKIP("no /dev/full here");
         TrickleServer trickle(QByteArray(300000, 'x'), 3, true, false);
         HttpRequest http;
+        http.setDownloadFolder(QStringLiteral("/dev"));
         QStringList events;
         const QString url = trickle.url("/setup.exe");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write failed"));

@@ -58,7 +58,34 @@ private slots:
         QVERIFY(!mine.unprotect(QByteArray()));
     }
 
-    void refusesAKeyFileOthersCanRead()
+    void repairsItsOwnKeyFileWhenOthersMayReadIt_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("group and others may read") << 0644;
+        QTest::newRow("anyone may write (a copy from a FAT stick)") << 0777;
+    }
+    void repairsItsOwnKeyFileWhenOthersMayReadIt()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString keyPath = dir.filePath("protect.key");
+        const QByteArray path = QFile::encodeName(keyPath);
+        QByteArray blob;
+        {
+            KeyFileDataProtection protection(keyPath);
+            blob = *protection.protect("secret");
+        }
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        KeyFileDataProtection loose(keyPath);
+        QCOMPARE(loose.unprotect(blob).value_or("<failed>"), QByteArray("secret"));
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(path.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
+
+    void refusesAKeyFileThatIsNotOurs()
     {
         QTemporaryDir dir;
         const QString keyPath = dir.filePath("protect.key");
@@ -67,10 +94,18 @@ private slots:
             KeyFileDataProtection protection(keyPath);
             blob = *protection.protect("secret");
         }
-        QVERIFY(QFile::setPermissions(keyPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-        KeyFileDataProtection loose(keyPath);
-        QVERIFY(!loose.unprotect(blob));
-        QVERIFY(!loose.protect("new"));
+        // Reached through a link: someone else may have put it there.
+        QVERIFY(QFile::link(keyPath, dir.filePath("linked.key")));
+        KeyFileDataProtection linked(dir.filePath("linked.key"));
+        QVERIFY(!linked.unprotect(blob));
+        QVERIFY(!linked.protect("new"));
+        // Not a key: the wrong size.
+        QFile shortKey(dir.filePath("short.key"));
+        QVERIFY(shortKey.open(QIODevice::WriteOnly));
+        shortKey.write("short");
+        shortKey.close();
+        QVERIFY(shortKey.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(!KeyFileDataProtection(shortKey.fileName()).protect("new"));
     }
 };
 

@@ -167,7 +167,13 @@ private slots:
         QCOMPARE(c.size(), 2);
         const QRegularExpression login("^mscLogin user=((?:[0-9A-F]{2}:){5}[0-9A-F]{2}) password=<null> "
                                        "params=appid = 0a1b2c3d, work_dir = \\.$");
-        QVERIFY2(login.match(c.at(0)).hasMatch(), qPrintable(c.at(0)));
+        const QRegularExpressionMatch m = login.match(c.at(0));
+        QVERIFY2(m.hasMatch(), qPrintable(c.at(0)));
+        // The login's user name is an account value too: it stays out of the log.
+        if (m.captured(1) != QLatin1String("00:00:00:00:00:00")) {
+            for (const QString &line : log->messages())
+                QVERIFY2(!line.contains(m.captured(1), Qt::CaseInsensitive), qPrintable(line));
+        }
         QCOMPARE(c.at(1), QStringLiteral("mscGetVersion name=ver_msc"));
         QCOMPARE(engine->getMscVersion(), QStringLiteral("5.0.27.fake"));
         QVERIFY(!engine->isRunning());

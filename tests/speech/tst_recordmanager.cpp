@@ -1,5 +1,6 @@
 #include "FakeAudioInput.h"
 #include "LogCapture.h"
+#include "speech/QtAudioInputBackend.h"
 #include "speech/RecordManager.h"
 #include "speech/RecordManagerWorker.h"
 
@@ -328,6 +329,25 @@ private slots:
         settle();
         QVERIFY(backend->opened().isEmpty());
         QVERIFY(log.contains("cannot be turned into 16 kHz mono 16-bit PCM"));
+    }
+
+    // The program's backend on this machine, whatever inputs it has: a device that is not there
+    // is not opened, and a capture with the program's backend ends without one.
+    void realBackendWithoutSuchDevice()
+    {
+        QtAudioInputBackend real;
+        const QString missing = QStringLiteral("no such input device 7f3a");
+        QVERIFY(!real.inputDeviceNames().contains(missing));
+        QVERIFY(!real.isFormatSupported(missing, PcmConverter::targetFormat()));
+        QVERIFY(!real.open(missing, PcmConverter::targetFormat()));
+
+        RecordManager program(std::make_shared<QtAudioInputBackend>());
+        program.setDeviceType(2); // no fall-back to the default input
+        program.startRecorder();
+        program.stopRecorder();
+        program.destroyRecorder();
+        QMetaObject::invokeMethod(
+            program.worker(), [] {}, Qt::BlockingQueuedConnection);
     }
 
     void withoutBackendOrdersAreOnlyEmitted()

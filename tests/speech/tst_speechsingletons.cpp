@@ -1,0 +1,56 @@
+#include "FakeMsc.h"
+#include "TestEnv.h"
+#include "speech/IFlySpeech.h"
+#include "speech/RecordManager.h"
+#include "speech/VolumeManager.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+// The process-wide speech services as the program makes them: on first use from any thread,
+// living on the GUI thread, the SDK engine loading the library that service.ini names.
+class TestSpeechSingletons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::writeServiceIni({"speech/mscLibrary=" + FakeMsc::path(), "speech/mscAppId=0a1b2c3d"});
+    }
+
+    void madeOnceAndLiveOnTheGuiThread()
+    {
+        FakeMsc msc;
+        msc.reset();
+        IFlySpeech *fromWorker = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] { fromWorker = IFlySpeech::getInstance(); }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        IFlySpeech *engine = IFlySpeech::getInstance();
+        QCOMPARE(engine, fromWorker);
+        QCOMPARE(engine->thread(), qApp->thread());
+        QCOMPARE(RecordManager::getInstance()->thread(), qApp->thread());
+        QCOMPARE(VolumeManager::getInstance()->thread(), qApp->thread());
+
+        const QStringList calls = msc.takeCalls();
+        QVERIFY(!calls.isEmpty());
+        QVERIFY2(calls.first().endsWith("params=appid = 0a1b2c3d, work_dir = ."), qPrintable(calls.first()));
+        QCOMPARE(engine->getMscVersion(), QStringLiteral("5.0.27.fake"));
+
+        // Its timers run here too: a stopped run ends in its closing silence and last write.
+        // Device type 2 keeps this machine's microphone out of it.
+        engine->setDeviceType(2);
+        QSignalSpy begin(engine, &IFlySpeech::signalBegin);
+        engine->start(QStringLiteral("zh_cn"), QStringLiteral("mandarin"));
+        QCOMPARE(begin.count(), 1);
+        engine->stop();
+        QStringList seen;
+        QTRY_VERIFY((seen += msc.takeCalls(), seen.filter("status=4").size() == 1));
+        QCOMPARE(seen.filter("len=1280").size(), 25);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeechSingletons)
+#include "tst_speechsingletons.moc"
