@@ -15,6 +15,7 @@
 #include "platform/AppPaths.h"
 #include "platform/ClipboardBackend.h"
 #include "presenters/InputView.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/SpeechSynthesisUtils.h"
@@ -38,6 +39,8 @@ InputPresenterServices resolved(InputPresenterServices s)
         s.deviceManager = DeviceManager::getInstance();
     if (!s.bleManager)
         s.bleManager = BLEManager::getInstance();
+    if (!s.baiduSpeech)
+        s.baiduSpeech = BaiduSpeech::getInstance();
     if (!s.iFlySpeech)
         s.iFlySpeech = IFlySpeech::getInstance();
     if (!s.iFlyWebSpeech)
@@ -161,16 +164,12 @@ void InputPresenter::initDatas()
 void InputPresenter::connectEngines()
 {
     // The relay engine is wired and stopped like the others but never started.
-    if (mBaiduSpeech) {
-        connect(mBaiduSpeech, &RecognitionEngine::signalBegin, this, &InputPresenter::onRecBegin);
-        connect(mBaiduSpeech, &RecognitionEngine::signalResult, this, &InputPresenter::onRecResult);
-        // Its own signal, outside the engine contract.
-        connect(mBaiduSpeech, SIGNAL(signalCheckSignResult(int, QString)), this,
-                SLOT(onRecCheckSignResult(int, QString)));
-        connect(mBaiduSpeech, &RecognitionEngine::signalEnd, this, &InputPresenter::onRecFinish);
-        connect(mBaiduSpeech, &RecognitionEngine::signalError, this, &InputPresenter::onRecError);
-        connect(mBaiduSpeech, &RecognitionEngine::signalVolume, this, &InputPresenter::onRecVolume);
-    }
+    connect(mBaiduSpeech, &BaiduSpeech::signalBegin, this, &InputPresenter::onRecBegin);
+    connect(mBaiduSpeech, &BaiduSpeech::signalResult, this, &InputPresenter::onRecResult);
+    connect(mBaiduSpeech, &BaiduSpeech::signalCheckSignResult, this, &InputPresenter::onRecCheckSignResult);
+    connect(mBaiduSpeech, &BaiduSpeech::signalEnd, this, &InputPresenter::onRecFinish);
+    connect(mBaiduSpeech, &BaiduSpeech::signalError, this, &InputPresenter::onRecError);
+    connect(mBaiduSpeech, &BaiduSpeech::signalVolume, this, &InputPresenter::onRecVolume);
     for (RecognitionEngine *engine :
          {static_cast<RecognitionEngine *>(mIFlySpeech), static_cast<RecognitionEngine *>(mIFlyWebSpeech)}) {
         connect(engine, &RecognitionEngine::signalBegin, this, &InputPresenter::onRecBegin);
@@ -675,10 +674,14 @@ void InputPresenter::forceFinish()
     mInputView->resetMicView();
     if (!mRecState.isRecognizing)
         return;
-    for (RecognitionEngine *engine : {static_cast<RecognitionEngine *>(mIFlySpeech),
-                                      static_cast<RecognitionEngine *>(mIFlyWebSpeech), mBaiduSpeech})
+    for (RecognitionEngine *engine : engines())
         stopIfRunning(engine);
     mRecState.isRunActive = false;
+}
+
+QList<RecognitionEngine *> InputPresenter::engines() const
+{
+    return {mIFlySpeech, mIFlyWebSpeech, mBaiduSpeech};
 }
 
 bool InputPresenter::stopIfRunning(RecognitionEngine *engine)

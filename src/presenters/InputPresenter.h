@@ -29,6 +29,7 @@ class IFlyWebSpeech;
 class InputView;
 class OfficeUtils;
 class PreferencesUtils;
+class BaiduSpeech;
 class QTimer;
 class RecognitionEngine;
 class RegeditManager;
@@ -44,9 +45,7 @@ struct InputPresenterServices
     HttpManager *httpManager = nullptr;
     DeviceManager *deviceManager = nullptr;
     BLEManager *bleManager = nullptr;
-    // The relay-server engine: wired and stopped like the others, never started. Null: none is
-    // wired, which changes nothing a user can see.
-    RecognitionEngine *baiduSpeech = nullptr;
+    BaiduSpeech *baiduSpeech = nullptr;
     IFlySpeech *iFlySpeech = nullptr;
     IFlyWebSpeech *iFlyWebSpeech = nullptr;
     UserConfigUtils *userConfig = nullptr;
@@ -238,6 +237,8 @@ public slots:
 private:
     static QString networkErrorName(QNetworkReply::NetworkError error);
     void initDatas();
+    // The SDK, websocket and relay engines, in that order.
+    QList<RecognitionEngine *> engines() const;
     // Stops `engine` when it runs; true when it did.
     static bool stopIfRunning(RecognitionEngine *engine);
     void connectEngines();
@@ -291,7 +292,7 @@ private:
     HttpRequest::ErrorFunc mHttpErrorCallback;
     DeviceManager *mDeviceManager = nullptr;
     BLEManager *mBLEManager = nullptr;
-    RecognitionEngine *mBaiduSpeech = nullptr;
+    BaiduSpeech *mBaiduSpeech = nullptr;
     IFlySpeech *mIFlySpeech = nullptr;
     IFlyWebSpeech *mIFlyWebSpeech = nullptr;
     UserConfigUtils *mUserConfigUtils = nullptr;

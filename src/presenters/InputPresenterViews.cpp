@@ -165,8 +165,7 @@ void InputPresenter::onRecognizingTick()
 
 void InputPresenter::onStopSmallMic()
 {
-    for (RecognitionEngine *engine : {static_cast<RecognitionEngine *>(mIFlySpeech),
-                                      static_cast<RecognitionEngine *>(mIFlyWebSpeech), mBaiduSpeech})
+    for (RecognitionEngine *engine : engines())
         if (stopIfRunning(engine))
             resetRun();
     if (!mInputView->isNoFocusViewHidden() && mInputView->getNoFocusViewIndex() == PageSingleKey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/SpeechSynthesisUtils.h"
@@ -63,9 +64,13 @@ public:
     void start(QString language, QString accent) override { started(language, accent); }
 };
 
-// Stands for the relay-server engine, which nothing starts.
-class RecordingRelayEngine : public Recording<RecognitionEngine>
+// The relay-server engine, which nothing starts.
+class RecordingRelayEngine : public Recording<BaiduSpeech>
 {
+public:
+    RecordingRelayEngine()
+        : Recording(nullptr, nullptr, nullptr)
+    {}
 };
 
 // Plays nothing; says it plays while `playing` is set and counts the stops.
