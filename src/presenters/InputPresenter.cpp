@@ -348,59 +348,41 @@ void InputPresenter::onKeyPress(int key)
             mInputView->setNoFocusMicView(needTranslate());
         return;
     }
-    if (!mInputView->isFocusViewHidden() && hideOrSendFocusView(key))
+    if (!mInputView->isFocusViewHidden() && hideOrSendResultView(true, key))
         return;
-    if (!mInputView->isNoFocusViewHidden() && hideOrSendNoFocusView(key))
+    if (!mInputView->isNoFocusViewHidden() && hideOrSendResultView(false, key))
         return;
     startByKey(key);
     mTimerCheckIsLongClick->start();
     mTimerCheckIsKeyFrequentPress->start();
 }
 
-// True when the press became a translation into the window being edited.
-bool InputPresenter::hideOrSendFocusView(int key)
+// A press first deals with a shown result window: one being edited takes a translation (true)
+// or closes for the search key; any other hands over its text and hides.
+bool InputPresenter::hideOrSendResultView(bool focus, int key)
 {
+    InputView *v = mInputView;
+    const char *name = focus ? "toHideFocusView()" : "toHideNoFocusView()";
+    const auto reset = [&] { focus ? v->resetFocusView() : v->resetNoFocusView(); };
+    const auto hide = [&] { focus ? v->toHideFocusView() : v->toHideNoFocusView(); };
     const int keyType = getKeyType();
-    if (mInputView->isFocusViewEditing()) {
+    if (focus ? v->isFocusViewEditing() : v->isNoFocusViewEditing()) {
         if ((key == KeyVoice && keyType == KeyTypeTwoKeys) ||
             (key == KeyTranslate && keyType == KeyTypeThreeKeys)) {
             startTranslateOnEditing();
             return true;
         }
         if (key == KeyCommand) {
-            mInputView->resetFocusView();
-            mInputView->toHideFocusView();
-            qDebug() << "mInputView->toHideFocusView() 0002";
+            reset();
+            hide();
+            qDebug().noquote().nospace() << "mInputView->" << name << " 0002";
         }
         return false;
     }
-    mInputView->resetFocusView();
-    mInputView->setFocusViewSendFlag();
-    mInputView->toHideFocusView();
-    qDebug() << "mInputView->toHideFocusView() 0001";
-    return false;
-}
-
-bool InputPresenter::hideOrSendNoFocusView(int key)
-{
-    const int keyType = getKeyType();
-    if (mInputView->isNoFocusViewEditing()) {
-        if ((key == KeyVoice && keyType == KeyTypeTwoKeys) ||
-            (key == KeyTranslate && keyType == KeyTypeThreeKeys)) {
-            startTranslateOnEditing();
-            return true;
-        }
-        if (key == KeyCommand) {
-            mInputView->resetNoFocusView();
-            mInputView->toHideNoFocusView();
-            qDebug() << "mInputView->toHideNoFocusView() 0002";
-        }
-        return false;
-    }
-    mInputView->resetNoFocusView();
-    mInputView->setNoFocusViewSendFlag();
-    mInputView->toHideNoFocusView();
-    qDebug() << "mInputView->toHideNoFocusView() 0001";
+    reset();
+    focus ? v->setFocusViewSendFlag() : v->setNoFocusViewSendFlag();
+    hide();
+    qDebug().noquote().nospace() << "mInputView->" << name << " 0001";
     return false;
 }
 

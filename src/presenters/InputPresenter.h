@@ -248,8 +248,7 @@ private:
     bool acceptKey(int key);
     void onKeyPress(int key);
     void onKeyRelease(int key);
-    bool hideOrSendFocusView(int key);
-    bool hideOrSendNoFocusView(int key);
+    bool hideOrSendResultView(bool focus, int key);
     void startByKey(int key);
     void stopByKey(int key);
     // Runs `start` on this presenter after the short wait of the device's press notices.
