@@ -2,6 +2,7 @@
 
 #include "common/ProcessInstance.h"
 #include "core/ServiceConfig.h"
+#include "device/BLEManager.h"
 #include "platform/AppPaths.h"
 #include "speech/MscApi.h"
 #include "speech/RecordManager.h"
@@ -162,8 +163,9 @@ IFlySpeech *IFlySpeech::getInstance()
                                        MscApi::loadConfigured(), appId);
         if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
             created->moveToThread(app->thread());
-        // BLE audio: BLEManager::signalAudioData is to be connected to created->onAudioData here,
-        // once the BLE channel is part of the program. This is the one place for it.
+        // The mouse's audio over Bluetooth LE comes in beside the capture's (queued: it is
+        // emitted on the BLE library's thread).
+        connect(BLEManager::getInstance(), &BLEManager::signalAudioData, created, &IFlySpeech::onAudioData);
         return created;
     });
 }

@@ -212,6 +212,8 @@ void IFlyWebSpeech::onDisconnected()
     qInfo() << "IFlyW onDisconnected";
     if (mRestarting) {
         qInfo() << "reconnect...";
+        // Whether or not the last result came, the next stream takes over.
+        mWatchdog.stop();
         QTimer::singleShot(mReconnectDelayMs, this, [this] {
             // A run stopped meanwhile needs no new stream.
             if (mCurStatus == 1 && mRestarting)

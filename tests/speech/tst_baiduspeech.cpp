@@ -1,5 +1,7 @@
 #include "EngineRecorder.h"
+#include "LogCapture.h"
 #include "RelayStandIn.h"
+#include "Socks5StandIn.h"
 #include "TestEnv.h"
 #include "core/ServiceConfig.h"
 #include "platform/AppPaths.h"
@@ -208,6 +210,23 @@ private slots:
         relay->setServerList("[{\"port\":" + QByteArray::number(deadPort) + ",\"count\":0},{\"port\":" +
                              QByteArray::number(relay->audioPort(0)) + ",\"count\":4}]");
         startOn(0);
+    }
+
+    void proxyCarriesBothConnections()
+    {
+        build(1);
+        Socks5StandIn proxy;
+        QVERIFY(proxy.listen());
+        proxy.requireAuth("user", "pass");
+        LogCapture log;
+        engine->setNetworkProxy(
+            false, QNetworkProxy(QNetworkProxy::Socks5Proxy, "127.0.0.1", proxy.port(), "user", "pass"));
+        startOn(0);
+        const QList<Socks5StandIn::Tunnel> tunnels = proxy.tunnels();
+        QCOMPARE(tunnels.size(), 2);
+        QCOMPARE(tunnels[0].port, relay->controlPort());
+        QCOMPARE(tunnels[1].port, relay->audioPort(0));
+        QVERIFY(!log.messages().join('\n').contains("pass"));
     }
 
     void longSpeechEndThenStopEndsTwice()

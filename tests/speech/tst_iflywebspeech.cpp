@@ -123,7 +123,7 @@ private slots:
         service->setScript(wordPerFrame({{"apd", {"a"}}, {"rpl", {"a", "b"}}, {"apd", {"c"}}}));
         EngineRecorder rec(engine.get());
         engine->start("zh_cn", "mandarin");
-        feed(block(1)); // before the connection: dropped, not kept
+        feed(block(1));              // before the connection: dropped, not kept
         engine->start("en_us", "x"); // ignored while running
         QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
         rec.take();
@@ -330,6 +330,28 @@ private slots:
         engine->stop();
         QTRY_VERIFY(rec.pending().contains("signalResult(second)"));
         rec.take();
+    }
+
+    void restartWhoseStreamIsDroppedGoesOn()
+    {
+        build();
+        engine->setTimings(5000, 0, 50, 200);
+        service->setScript([](int, int, const QJsonObject &) { return QList<QByteArray>{}; });
+        EngineRecorder rec(engine.get());
+        engine->start("zh_cn", "mandarin");
+        QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
+        QTest::qWait(5);
+        for (int i = 0; i < 51; ++i)
+            feed(block(0));
+        QTRY_COMPARE(service->streams().value(0).frames.size(), 52);
+        feed(block(5));
+        service->dropConnection(); // instead of the last result
+        QTRY_COMPARE(service->streams().size(), 2);
+        QTRY_COMPARE(service->streams().value(1).frames.size(), 1);
+        QCOMPARE(audio(service->streams().value(1).frames.first()), block(5));
+        QTest::qWait(300); // longer than the last-frame watchdog
+        QVERIFY(engine->isRunning());
+        QCOMPARE(rec.count("signalEnd()"), 0);
     }
 
     void stopBetweenStreamsEndsWithoutReconnecting()

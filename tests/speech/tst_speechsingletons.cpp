@@ -1,5 +1,6 @@
 #include "FakeMsc.h"
 #include "TestEnv.h"
+#include "device/BLEManager.h"
 #include "speech/IFlySpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
@@ -30,9 +31,9 @@ private slots:
         QVERIFY(worker->wait(10000));
         IFlySpeech *engine = IFlySpeech::getInstance();
         QCOMPARE(engine, fromWorker);
-        QCOMPARE(engine->thread(), qApp->thread());
-        QCOMPARE(RecordManager::getInstance()->thread(), qApp->thread());
-        QCOMPARE(VolumeManager::getInstance()->thread(), qApp->thread());
+        QCOMPARE(engine->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(RecordManager::getInstance()->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(VolumeManager::getInstance()->thread(), QCoreApplication::instance()->thread());
 
         const QStringList calls = msc.takeCalls();
         QVERIFY(!calls.isEmpty());
@@ -45,6 +46,10 @@ private slots:
         QSignalSpy begin(engine, &IFlySpeech::signalBegin);
         engine->start(QStringLiteral("zh_cn"), QStringLiteral("mandarin"));
         QCOMPARE(begin.count(), 1);
+        msc.takeCalls();
+        // The BLE channel's audio reaches the engine as the capture's does.
+        emit BLEManager::getInstance()->signalAudioData(QByteArray(640, '\x11'));
+        QCOMPARE(msc.takeCalls().filter("QISRAudioWrite").size(), 1);
         engine->stop();
         QStringList seen;
         QTRY_VERIFY((seen += msc.takeCalls(), seen.filter("status=4").size() == 1));
