@@ -1,6 +1,7 @@
 #include "device/DeviceManager.h"
 
 #include "common/ProcessInstance.h"
+#include "device/DeviceLinkSignals.h"
 #include "device/DeviceMessageDecoder.h"
 #include "device/DeviceRequests.h"
 #include "device/HidManager.h"
@@ -217,107 +218,27 @@ void DeviceManager::handleMessage(const void *msg, int length)
 void DeviceManager::dispatch(const DeviceReport &r)
 {
     switch (r.kind) {
-    case DeviceReport::None:
     case DeviceReport::MicPacketType: // a Bluetooth-only reply
-        break;
-    case DeviceReport::Module: {
-        const ModuleInfo &m = r.module;
-        emit signalModule(m.lamplightModule, m.shakeModule, m.soundEffectModule, m.keyType, m.customerCode,
-                          m.wiredType, m.keyHidModule);
-        mVolume.update(m.volumeAdjustable, m.volumeMin, m.volumeMax);
-        emit signalVolumeAdjust(m.volumeAdjustable, m.volumeMax, m.volumeMin);
-        break;
-    }
-    case DeviceReport::RemoteFlashID:
-        emit signalRemoteFlashID(r.text);
-        break;
-    case DeviceReport::RemoteVersion:
-        emit signalRemoteVersion(r.text);
-        break;
-    case DeviceReport::Dpi:
-        emit signalDpi(r.value);
-        break;
-    case DeviceReport::LowbatReport:
-        emit signalLowbatReport(r.value != 0);
-        break;
-    case DeviceReport::Shake:
-        emit signalShake(r.value != 0);
-        break;
-    case DeviceReport::Lamplight:
-        emit signalLamplight(r.value);
-        break;
-    case DeviceReport::SoundEffect:
-        emit signalSoundEffect(r.value != 0);
-        break;
-    case DeviceReport::Cpi:
-        emit signalCpi(r.value);
-        break;
-    case DeviceReport::DpiThreeLevelFunction:
-        emit signalDpiThreeLevelFunction();
-        break;
-    case DeviceReport::KeyHidMode:
-        emit signalKeyHidMode(r.value);
         break;
     case DeviceReport::AudioVolume:
         if (mVolume.accepts(r.value))
             emit signalAudioVolume(r.value);
         break;
-    case DeviceReport::DongleFlashID:
-        emit signalDongleFlashID(r.text);
-        break;
     case DeviceReport::DongleVersion:
         emit signalDongleVersion(r.text);
-        break;
-    case DeviceReport::MouseActive:
-        emit signalMouseActive(r.value != 0);
-        break;
-    case DeviceReport::AudioEnable:
-        emit signalAudioEnable(r.value != 0);
         break;
     case DeviceReport::KeyPassthrough:
         handleKey(r.value, r.arg);
         break;
-    case DeviceReport::PowerPlugIn:
-        emit signalDevicePowerPlugIn(r.value != 0);
-        break;
-    case DeviceReport::RemoteSet:
-        if (r.value == DeviceMsg::REMOTE_SET_DPI)
-            emit signalChangeMouseDpiKey(r.arg);
-        else if (r.value == DeviceMsg::REMOTE_SET_LAMPLIGHT)
-            emit signalLamplight(r.arg); // as the mouse sends it: not inverted, not masked
-        // The mouse waits for every change it made itself to be acknowledged.
-        responseAck(r.value);
-        break;
-    case DeviceReport::BatteryValue:
-        emit signalBatteryValue(r.value);
-        break;
-    case DeviceReport::Lowbat:
-        emit signalLowbat();
-        break;
-    case DeviceReport::MinLowbat:
-        emit signalMinLowbat();
-        break;
-    case DeviceReport::MouseShutdown:
-        emit signalMouseShutdown();
+    default:
+        DeviceLinkSignals::emitSharedReport(this, mVolume, r);
         break;
     }
 }
 
 void DeviceManager::handleKey(int key, int status)
 {
-    switch (KeyGestureTracker::route(key)) {
-    case KeyGestureTracker::Route::Plain:
-        emit signalKeyEvent(key, status);
-        break;
-    case KeyGestureTracker::Route::Gesture:
-        mKeys.updateKeyState(key, status);
-        armKeyTimer();
-        emit signalKeyEvent(key, status);
-        break;
-    case KeyGestureTracker::Route::Foreign:
-        emit signalForeFinishKeyEvent(key, status);
-        break;
-    }
+    DeviceLinkSignals::routeKey(this, mKeys, key, status, [this] { armKeyTimer(); });
 }
 
 void DeviceManager::armKeyTimer()
@@ -329,20 +250,7 @@ void DeviceManager::armKeyTimer()
 
 void DeviceManager::onKeyCheck()
 {
-    const QVector<KeyGesture> gestures = mKeys.check();
-    for (const KeyGesture &g : gestures) {
-        switch (g.kind) {
-        case KeyGesture::Click:
-            emit signalClickListener(g.key);
-            break;
-        case KeyGesture::LongClick:
-            emit signalLongClickListener(g.key, g.status);
-            break;
-        case KeyGesture::DoubleClick:
-            emit signalDoubleClickListener(g.key, g.status);
-            break;
-        }
-    }
+    DeviceLinkSignals::emitGestures(this, mKeys.check());
     if (mKeys.isEmpty()) {
         // Disarm before the second look: a down recorded in between either sees the flag clear and
         // restarts the timer, or is seen here and keeps it running.

@@ -155,4 +155,17 @@ ST_SMALL_BASE_COM_MSG sendAudioEnable(bool enable)
     return msg;
 }
 
+ST_SMALL_BASE_COM_MSG setBleDataSize(int size)
+{
+    // Bit 0 always; bits 1 and 2 ask for long packets.
+    return mouseSettingWrite(CFG_SET_REMOTE_MIC_PACKET_TYPE_FORCE, size == 1 ? 0x07 : 0x01);
+}
+ST_SMALL_BASE_COM_MSG sendBleAudioEnable(bool enable)
+{
+    ST_SMALL_BASE_COM_MSG msg =
+        make(COM_MSG_USB_CFG, USB_CFG_MAIN_PC_DRIVER_CFG, USB_CFG_BLE_MIC_APP_ENCRYPTION, false);
+    msg.payload[0] = enable ? 1 : 0;
+    return msg;
+}
+
 } // namespace DeviceRequests

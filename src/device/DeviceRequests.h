@@ -37,4 +37,9 @@ ST_SMALL_BASE_COM_MSG getDevicePowerPlugIn();
 ST_SMALL_BASE_COM_MSG getAudioEnable();
 ST_SMALL_BASE_COM_MSG sendAudioEnable(bool enable);
 
+// Bluetooth LE only.
+// The mouse's microphone packets: size 1 long, anything else short.
+ST_SMALL_BASE_COM_MSG setBleDataSize(int size);
+ST_SMALL_BASE_COM_MSG sendBleAudioEnable(bool enable);
+
 } // namespace DeviceRequests

@@ -36,6 +36,14 @@ QString TranslateStandIn::host() const
 
 ScriptedReply TranslateStandIn::answer(const RecordedRequest &request)
 {
+    ScriptedReply reply = check(request);
+    reply.delayMs = m_delayMs;
+    reply.mode = m_mode;
+    return reply;
+}
+
+ScriptedReply TranslateStandIn::check(const RecordedRequest &request)
+{
     if (request.path != "/api/trans/vip/translate")
         return ScriptedReply::json(error("52000", "NOT FOUND"), 404);
 

@@ -27,16 +27,23 @@ public:
     QString host() const; // "127.0.0.1:<port>"
     // What "auto" is answered with in "from".
     void setDetectedLanguage(const QString &language) { m_detected = language; }
+    // Shape the following answers: held back for delayMs, or one of ScriptedReply's failures
+    // (NoAnswer lets the client run into its time-out). Requests are checked all the same.
+    void setReplyDelay(int delayMs) { m_delayMs = delayMs; }
+    void setReplyMode(ScriptedReply::Mode mode) { m_mode = mode; }
 
     QList<Check> checks() const { return m_checks; }
     HttpStandIn &server() { return m_server; }
 
 private:
     ScriptedReply answer(const RecordedRequest &request);
+    ScriptedReply check(const RecordedRequest &request);
 
     HttpStandIn m_server;
     QString m_appId;
     QString m_secretKey;
     QString m_detected = QStringLiteral("en");
     QList<Check> m_checks;
+    int m_delayMs = 0;
+    ScriptedReply::Mode m_mode = ScriptedReply::Normal;
 };

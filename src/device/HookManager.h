@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/InputHookBackend.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+// One mouse button's presses and releases since its first press.
+struct HookKeyRecord
+{
+    int key = 0; // button: 1 left, 2 right
+    int state = 0;
+    int pressCount = 0;
+    int releaseCount = 0;
+    int ticks = 0; // tick-timer periods since the first press
+};
+
+// Watches the whole desktop's keyboard and mouse for what the text-selection features need:
+// button transitions, drags, double clicks, the mouse's on-line and off-line keys (F23, F24)
+// and the W+F11+F12 combination. It never holds an event back.
+// Everything here runs on the thread that owns it (the GUI thread): the backend calls the
+// procedures there, and the tick timer fires there.
+class HookManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum RecordState { Plain = 0, LongPress = 2, DoubleClick = 3 };
+    enum VirtualKey { VkW = 87, VkF11 = 122, VkF12 = 123, VkF23 = 134, VkF24 = 135, VkPacket = 231 };
+
+    static constexpr int TickMs = 10;
+    // In tick periods.
+    static constexpr int DoubleClickTicks = 44;
+    static constexpr int ClickTicks = 46;
+    static constexpr int LongPressTicks = 50;
+    // In pixels; a release farther than this from its press on either axis ends a drag.
+    static constexpr int DragThreshold = 9;
+
+    static HookManager *getInstance();
+
+    explicit HookManager(InputHookBackend *backend, QObject *parent = nullptr);
+    ~HookManager() override;
+
+    void startHook();
+    void stopHook();
+    void startMouseHook();
+    void startKeyboardHook();
+    void stopMouseHook();
+    void stopKeyboardHook();
+
+    bool isMouseHookInstalled() const { return mMouseHook != 0; }
+    bool isKeyboardHookInstalled() const { return mKeyboardHook != 0; }
+    QTimer *tickTimer() { return &mTickTimer; }
+
+    // What the backend calls for every event (public for the benchmarks).
+    void keyboardProc(int code, int message, int vk);
+    void mouseProc(int code, int message, int x, int y);
+
+signals:
+    void signalMouseEvent(int key, int status);
+    void signalKeyboardEvent(int key, int status);
+    void signalShowTrayPowerValue();
+    void signalClickListener(int key);
+    void signalLongClickListener(int key, int status);
+    void signalDoubleClickListener(int key, int status);
+    void signalPaddleWords(int status);
+    void signalMouseOnlineMes(bool isOnline);
+
+public slots:
+    void onKeyCheck();
+
+private:
+    void installMouseHook();
+    void installKeyboardHook();
+    void removeMouseHook();
+    void removeKeyboardHook();
+    void updateKeyState(int key, int status);
+
+    InputHookBackend *mBackend;
+    InputHookBackend::Handle mMouseHook = 0;
+    InputHookBackend::Handle mKeyboardHook = 0;
+    QHash<int, HookKeyRecord> mButtons;
+    QTimer mTickTimer;
+    bool mDragged = false;
+    int mDownX = -10;
+    int mDownY = -10;
+    int mF11 = 0;
+    int mF12 = 0;
+    int mW = 0;
+};

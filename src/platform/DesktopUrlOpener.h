@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/UrlOpener.h"
+
+// Hands web addresses to the desktop (xdg-open behind QDesktopServices).
+class DesktopUrlOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl &url) override;
+};

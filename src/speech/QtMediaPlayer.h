@@ -1,0 +1,21 @@
+#pragma once
+
+#include "speech/MediaPlayer.h"
+
+#include <QMediaPlayer>
+
+// The real player: QMediaPlayer (GStreamer on Linux).
+class QtMediaPlayer : public MediaPlayer
+{
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(QObject *parent = nullptr);
+
+    void setMedia(const QString &filePath) override;
+    void play() override;
+    void stop() override;
+    QMediaPlayer::State state() const override;
+
+private:
+    QMediaPlayer mPlayer;
+};

@@ -1,0 +1,61 @@
+// Renders every window family of the program in every resolution set and main state to PNG
+// files, to look at them side by side:
+//   views_gallery [output folder] [family ...]     (QT_QPA_PLATFORM=offscreen works)
+#include "Gallery.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+std::vector<GalleryFamily> &families()
+{
+    static std::vector<GalleryFamily> all;
+    return all;
+}
+} // namespace
+
+GalleryRegistration::GalleryRegistration(GalleryFamily family)
+{
+    families().push_back(std::move(family));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString folder = args.value(0, QDir::currentPath());
+    const QStringList only = args.mid(1);
+    QDir().mkpath(folder);
+    QTextStream out(stdout);
+    int failures = 0;
+    int shots = 0;
+    for (const GalleryFamily &family : families()) {
+        if (!only.isEmpty() && !only.contains(family.name))
+            continue;
+        for (const ResolutionSet set :
+             {ResolutionSet::R1366, ResolutionSet::R1600, ResolutionSet::R1920, ResolutionSet::R4096}) {
+            family.shoot(set, [&](const QString &name, QWidget *window) {
+                window->show();
+                QApplication::processEvents();
+                const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+                ++shots;
+                if (window->grab().save(file)) {
+                    out << file << '\n';
+                } else {
+                    out << "cannot write " << file << '\n';
+                    ++failures;
+                }
+            });
+        }
+    }
+    if (shots == 0) {
+        out << "no window was rendered\n";
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
