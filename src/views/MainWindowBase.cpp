@@ -328,6 +328,7 @@ void MainWindowBase::setListener()
             p->onButtonDeleteCommand();
     });
     connect(ui.mButtonMenu, &QPushButton::clicked, ui.mButtonMenu, [this] { onMenuButton(); });
+    m_neighbours->attach(this);
     connect(ui.mButtonAudioHint, &QPushButton::clicked, ui.mButtonAudioHint, [this] {
         ui.mFrameAudioHint->hide();
         ui.mLabelAudioHint->hide();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+class MainWindowBase;
 class QWidget;
 
 // The windows the main window creates and drives besides itself: tray panel, voice-input window,
@@ -18,6 +19,9 @@ class MainWindowNeighbours
 {
 public:
     virtual ~MainWindowNeighbours() = default;
+
+    // Connects the neighbours' own signals (the drop-down menu's entries, ...) to the window.
+    virtual void attach(MainWindowBase *) {}
 
     // Tray panel.
     virtual void showTrayPanel() {}

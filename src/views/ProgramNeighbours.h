@@ -3,6 +3,8 @@
 #include "views/MainWindowNeighbours.h"
 #include "widgets/ResolutionSet.h"
 
+class MainWindowBase;
+
 // The neighbour windows of the program that exist so far, for the main window of one set. The
 // tray panel, voice-input window, low-battery popup and update dialog join here as their
 // families come into the program; until then their operations do nothing.
@@ -15,6 +17,11 @@ public:
 
     bool confirmDelete(QWidget *mainWindow) override;
     void hideDeleteQuestion() override;
+    void showMainMenu(const QPoint &at) override;
+    void showAbout(QWidget *mainWindow) override;
+    void hideAbout() override;
+    // The drop-down menu's entries reach the main window's handlers.
+    void attach(MainWindowBase *window) override;
 
 private:
     const ResolutionSet m_set;
