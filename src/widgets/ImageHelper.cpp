@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 
 namespace ImageHelper {
 
@@ -45,6 +46,13 @@ void setLabelImage(QLabel *label, const QString &path)
     label->setPixmap(QPixmap(checked(path)));
     label->setScaledContents(true);
     label->setProperty(kImageProperty, path);
+}
+
+void setBackgroundImage(QWidget *widget, const QString &path, const QString &extraStyle)
+{
+    widget->setStyleSheet(QStringLiteral("#%1{border:none;border-image:url(%2);%3}")
+                              .arg(widget->objectName(), checked(path), extraStyle));
+    widget->setProperty(kImageProperty, path);
 }
 
 QString imagePath(const QWidget *widget)
