@@ -4,6 +4,7 @@
 #include "core/ServiceConfig.h"
 #include "platform/AppPaths.h"
 #include "speech/MscApi.h"
+#include "speech/ProcessEngine.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -160,10 +161,7 @@ IFlySpeech *IFlySpeech::getInstance()
         const QString appId = ServiceConfig::getInstance()->value(QStringLiteral("speech/mscAppId"));
         auto *created = new IFlySpeech(RecordManager::getInstance(), VolumeManager::getInstance(),
                                        MscApi::loadConfigured(), appId);
-        if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
-            created->moveToThread(app->thread());
-        // BLE audio: BLEManager::signalAudioData is to be connected to created->onAudioData here,
-        // once the BLE channel is part of the program. This is the one place for it.
+        adoptProcessEngine(created);
         return created;
     });
 }

@@ -67,12 +67,13 @@ private:
     bool resultsOnGuiThread = true;
     bool receiverOffGuiThread = true;
 
-    std::unique_ptr<IFlySpeech> makeEngine(std::shared_ptr<MscApi> api)
+    std::unique_ptr<IFlySpeech> makeEngine(std::shared_ptr<MscApi> api, int endTimeoutMs = 300)
     {
-        auto e = std::make_unique<IFlySpeech>(recorder.get(), volume.get(), std::move(api), AppId, 300);
+        auto e =
+            std::make_unique<IFlySpeech>(recorder.get(), volume.get(), std::move(api), AppId, endTimeoutMs);
         IFlySpeech *p = e.get();
         auto note = [this](const QString &event) {
-            resultsOnGuiThread &= QThread::currentThread() == qApp->thread();
+            resultsOnGuiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
             events << event;
         };
         connect(p, &IFlySpeech::signalBegin, p, [note] { note("begin"); });
@@ -86,7 +87,9 @@ private:
         connect(p, &IFlySpeech::signalVolume, p, [this](int v) { volumes << v; });
         connect(
             p, &IFlySpeech::signalReceiver, p,
-            [this] { receiverOffGuiThread &= QThread::currentThread() != qApp->thread(); },
+            [this] {
+                receiverOffGuiThread &= QThread::currentThread() != QCoreApplication::instance()->thread();
+            },
             Qt::DirectConnection);
         return e;
     }
@@ -258,19 +261,22 @@ private slots:
 
     void watchdogEndsAQuietTail()
     {
+        // Long enough a watchdog that a loaded machine still gets the result in before it expires.
+        engine = makeEngine(MscApi::load(FakeMsc::path()), 1000);
         const QString sid = startRun();
         feed(constantBlock(1000, 8192));
         engine->stop();
         waitForLastWrite();
-        QElapsedTimer sinceResult;
-        QTest::qWait(150);
+        QTest::qWait(200);
+        QVERIFY(events.size() == 1);
         // A result of another session neither counts nor holds the watchdog off; one of this
         // session does.
         engine->onReceiver(QStringLiteral("sid-other"), QString::fromUtf8(resultJson({"x"}, false)), 2);
+        QElapsedTimer sinceResult;
         QVERIFY(msc->fireResult(sid, resultJson({}, false), 2));
         sinceResult.start();
-        QTRY_VERIFY_WITH_TIMEOUT(events.contains("end"), 3000);
-        QVERIFY2(sinceResult.elapsed() >= 280, qPrintable(QString::number(sinceResult.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("end"), 5000);
+        QVERIFY2(sinceResult.elapsed() >= 950, qPrintable(QString::number(sinceResult.elapsed())));
         QCOMPARE(events, (QStringList{"begin", "result:。", "end"}));
         QCOMPARE(calls(), QStringList{"QISRSessionEnd sid=" + sid + " hints=normal end"});
     }
@@ -501,6 +507,18 @@ private slots:
         msc->fail("mscLogin", 1, 10212);
         engine->setProxy(false, QString(), QString());
         QVERIFY(log->contains("MSP set no proxy fail:"));
+    }
+
+    // The SDK may still call back for a session after the engine that began it is gone.
+    void callbacksForAGoneEngineAreDropped()
+    {
+        const QString sid = startRun();
+        msc->fail("QISRSessionEnd", 0, 10000); // the session outlives the engine
+        engine.reset();
+        QVERIFY(msc->fireResult(sid, resultJson({NiHao}, false), 2));
+        QVERIFY(msc->fireError(sid, 10114, "x"));
+        QCoreApplication::processEvents();
+        QCOMPARE(events, QStringList{"begin"});
     }
 
     void skipDropsTheRun()

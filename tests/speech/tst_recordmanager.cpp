@@ -30,7 +30,7 @@ struct Blocks
     void attach(RecordManager *manager)
     {
         QObject::connect(manager, &RecordManager::signalAudioData, manager, [this](QByteArray data) {
-            allOnGuiThread &= QThread::currentThread() == qApp->thread();
+            allOnGuiThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
             blocks.append(data);
         });
     }

@@ -1,6 +1,9 @@
 #include "FakeMsc.h"
 #include "TestEnv.h"
+#include "device/BLEManager.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -30,9 +33,9 @@ private slots:
         QVERIFY(worker->wait(10000));
         IFlySpeech *engine = IFlySpeech::getInstance();
         QCOMPARE(engine, fromWorker);
-        QCOMPARE(engine->thread(), qApp->thread());
-        QCOMPARE(RecordManager::getInstance()->thread(), qApp->thread());
-        QCOMPARE(VolumeManager::getInstance()->thread(), qApp->thread());
+        QCOMPARE(engine->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(RecordManager::getInstance()->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(VolumeManager::getInstance()->thread(), QCoreApplication::instance()->thread());
 
         const QStringList calls = msc.takeCalls();
         QVERIFY(!calls.isEmpty());
@@ -45,10 +48,38 @@ private slots:
         QSignalSpy begin(engine, &IFlySpeech::signalBegin);
         engine->start(QStringLiteral("zh_cn"), QStringLiteral("mandarin"));
         QCOMPARE(begin.count(), 1);
+        msc.takeCalls();
+        // The BLE channel's audio reaches the engine as the capture's does.
+        emit BLEManager::getInstance()->signalAudioData(QByteArray(640, '\x11'));
+        QCOMPARE(msc.takeCalls().filter("QISRAudioWrite").size(), 1);
         engine->stop();
         QStringList seen;
         QTRY_VERIFY((seen += msc.takeCalls(), seen.filter("status=4").size() == 1));
         QCOMPARE(seen.filter("len=1280").size(), 25);
+    }
+
+    void everyEngineLivesOnTheGuiThreadAndHearsTheBleChannel()
+    {
+        RecognitionEngine *web = nullptr;
+        RecognitionEngine *relay = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            web = IFlyWebSpeech::getInstance();
+            relay = BaiduSpeech::getInstance();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QCOMPARE(web, IFlyWebSpeech::getInstance());
+        QCOMPARE(relay, BaiduSpeech::getInstance());
+        QCOMPARE(web->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(relay->thread(), QCoreApplication::instance()->thread());
+        // The SDK engine, the websocket engine and the relay engine: one connection each.
+        IFlySpeech::getInstance();
+        struct Channel : BLEManager
+        {
+            using QObject::receivers;
+        };
+        const auto *channel = static_cast<Channel *>(BLEManager::getInstance());
+        QCOMPARE(channel->receivers(SIGNAL(signalAudioData(QByteArray))), 3);
     }
 };
 
