@@ -5,6 +5,7 @@
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
     : MediaPlayer(parent)
+    , mPlayer(this)
 {
     connect(&mPlayer, &QMediaPlayer::stateChanged, this, &MediaPlayer::stateChanged);
 }

@@ -7,6 +7,7 @@
 #include "speech/MediaPlayer.h"
 #include "speech/QtMediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QMetaEnum>
@@ -32,6 +33,9 @@ SpeechSynthesisUtils *SpeechSynthesisUtils::getInstance()
             new SpeechSynthesisUtils(player, HttpRequest::getInstance(), ServiceConfig::getInstance(),
                                      AppPaths::dataDir() + QStringLiteral("/tts.mp3"));
         player->setParent(utils);
+        // The player and the clip queue belong to the GUI thread, whoever asked first.
+        if (QCoreApplication *app = QCoreApplication::instance(); app && utils->thread() != app->thread())
+            utils->moveToThread(app->thread());
         return utils;
     });
 }

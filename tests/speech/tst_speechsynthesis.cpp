@@ -240,6 +240,18 @@ private slots:
         QVERIFY(service->syntheses().first().throughProxy);
     }
 
+    void singletonLivesOnTheGuiThread()
+    {
+        SpeechSynthesisUtils *fromWorker = nullptr;
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { fromWorker = SpeechSynthesisUtils::getInstance(); }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QCOMPARE(SpeechSynthesisUtils::getInstance(), fromWorker);
+        QCOMPARE(fromWorker->thread(), qApp->thread());
+        QVERIFY(!fromWorker->isPlaying());
+    }
+
     void nullEdgesDoWithout()
     {
         SpeechSynthesisUtils bare(nullptr, nullptr, nullptr, QString());
