@@ -174,6 +174,7 @@ void IFlyWebSpeech::start(QString language, QString accent)
     if (mCurStatus == 1)
         return;
     mCurStatus = 1;
+    ++mRun;
     mLanguage = language;
     mAccent = accent;
     mEnding = false;
@@ -211,6 +212,8 @@ void IFlyWebSpeech::onDisconnected()
     qInfo() << "IFlyW onDisconnected";
     if (mRestarting) {
         qInfo() << "reconnect...";
+        // Whether or not the last result came, the next stream takes over.
+        mWatchdog.stop();
         QTimer::singleShot(mReconnectDelayMs, this, [this] {
             // A run stopped meanwhile needs no new stream.
             if (mCurStatus == 1 && mRestarting)
@@ -372,9 +375,14 @@ void IFlyWebSpeech::stop()
     if (mDeviceType == 1)
         stopCapture();
     if (!socketConnected()) {
-        // Nobody is left to send the last result: the run ends here.
+        // Nobody is left to send the last result: the run ends here, after stop has returned
+        // (as it would with an answer), unless a new run has begun meanwhile.
         releaseSocket();
-        finishRun();
+        const int run = mRun;
+        QTimer::singleShot(0, this, [this, run] {
+            if (run == mRun && mCurStatus == STOPED)
+                finishRun();
+        });
         return;
     }
     const QList<QByteArray> pending = mPendingAudio;

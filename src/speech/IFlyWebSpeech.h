@@ -91,6 +91,7 @@ private:
     QTimer mNoResultTimer;
     QTimer mWatchdog; // runs while the last frame waits for its answer
     bool mEnding = false;
+    int mRun = 0; // counts the runs, so a late end is not taken for the current run's
     QUrl mServiceUrl;
     QString mAppId;
     QString mApiSecret;

@@ -122,8 +122,8 @@ private slots:
         LogCapture log;
         service->setScript(wordPerFrame({{"apd", {"a"}}, {"rpl", {"a", "b"}}, {"apd", {"c"}}}));
         EngineRecorder rec(engine.get());
-        feed(block(1)); // before the connection: dropped, not kept
         engine->start("zh_cn", "mandarin");
+        feed(block(1));              // before the connection: dropped, not kept
         engine->start("en_us", "x"); // ignored while running
         QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
         rec.take();
@@ -251,9 +251,22 @@ private slots:
         engine->start("zh_cn", "mandarin");
         QTRY_COMPARE(begin.count(), 1);
         service->dropConnection();
-        QTRY_COMPARE(end.count(), 1);
+        QTRY_COMPARE(end.count(), 1); // the no-result timer's stop finds no socket
         QVERIFY(!engine->isRunning());
         QCOMPARE(recorderOrders(), (QList<int>{1, 0, 0}));
+    }
+
+    void stopBeforeTheConnectionEndsOnce()
+    {
+        build();
+        QSignalSpy end(engine.get(), &RecognitionEngine::signalEnd);
+        engine->start("zh_cn", "mandarin");
+        engine->stop(); // still connecting: the run ends by itself, once stop has returned
+        QCOMPARE(end.count(), 0);
+        QTRY_COMPARE(end.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(recorderOrders(), (QList<int>{0, 0})); // never started, stopped all the same
     }
 
     void unansweredLastFrameStillEnds()
@@ -317,6 +330,28 @@ private slots:
         engine->stop();
         QTRY_VERIFY(rec.pending().contains("signalResult(second)"));
         rec.take();
+    }
+
+    void restartWhoseStreamIsDroppedGoesOn()
+    {
+        build();
+        engine->setTimings(5000, 0, 50, 200);
+        service->setScript([](int, int, const QJsonObject &) { return QList<QByteArray>{}; });
+        EngineRecorder rec(engine.get());
+        engine->start("zh_cn", "mandarin");
+        QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
+        QTest::qWait(5);
+        for (int i = 0; i < 51; ++i)
+            feed(block(0));
+        QTRY_COMPARE(service->streams().value(0).frames.size(), 52);
+        feed(block(5));
+        service->dropConnection(); // instead of the last result
+        QTRY_COMPARE(service->streams().size(), 2);
+        QTRY_COMPARE(service->streams().value(1).frames.size(), 1);
+        QCOMPARE(audio(service->streams().value(1).frames.first()), block(5));
+        QTest::qWait(300); // longer than the last-frame watchdog
+        QVERIFY(engine->isRunning());
+        QCOMPARE(rec.count("signalEnd()"), 0);
     }
 
     void stopBetweenStreamsEndsWithoutReconnecting()

@@ -23,7 +23,8 @@ RelayStandIn::RelayStandIn(QObject *parent)
                         continue;
                     ++m_listRequests;
                     emit serverListRequested();
-                    writeInPieces(socket, m_customList ? m_list : defaultList(), m_listCuts);
+                    writeInPieces(socket, m_customList ? m_list : defaultList(), m_listCuts,
+                                  m_closeAfterList);
                 }
             });
         }
@@ -76,11 +77,12 @@ quint16 RelayStandIn::audioPort(int server) const
     return m_audio.at(server)->server.serverPort();
 }
 
-void RelayStandIn::setServerList(const QByteArray &reply, const QList<int> &cuts)
+void RelayStandIn::setServerList(const QByteArray &reply, const QList<int> &cuts, bool closeAfter)
 {
     m_customList = true;
     m_list = reply;
     m_listCuts = cuts;
+    m_closeAfterList = closeAfter;
 }
 
 void RelayStandIn::setCount(int server, int count)
@@ -146,7 +148,8 @@ void RelayStandIn::drop(int server)
 
 // Each piece goes out 30 ms after the one before, so that it reaches the client as a read of
 // its own.
-void RelayStandIn::writeInPieces(QTcpSocket *socket, const QByteArray &bytes, const QList<int> &cuts)
+void RelayStandIn::writeInPieces(QTcpSocket *socket, const QByteArray &bytes, const QList<int> &cuts,
+                                 bool close)
 {
     QList<QByteArray> pieces;
     int start = 0;
@@ -168,6 +171,12 @@ void RelayStandIn::writeInPieces(QTcpSocket *socket, const QByteArray &bytes, co
                 alive->write(piece);
                 alive->flush();
             }
+        });
+    }
+    if (close) {
+        QTimer::singleShot(30 * pieces.size(), this, [alive] {
+            if (alive)
+                alive->disconnectFromHost();
         });
     }
 }

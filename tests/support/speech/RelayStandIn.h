@@ -37,8 +37,8 @@ public:
     quint16 audioPort(int server) const;
 
     // What the control port answers (default: every audio server with its count), cut into
-    // separate writes before the given byte positions.
-    void setServerList(const QByteArray &reply, const QList<int> &cuts = {});
+    // separate writes before the given byte positions; closeAfter ends the connection after it.
+    void setServerList(const QByteArray &reply, const QList<int> &cuts = {}, bool closeAfter = false);
     void setCount(int server, int count);
     void setStartAnswer(int server, StartAnswer answer);
 
@@ -70,7 +70,8 @@ private:
         QPointer<QTcpSocket> client;
         QByteArray buffer;
     };
-    void writeInPieces(QTcpSocket *socket, const QByteArray &bytes, const QList<int> &cuts);
+    void writeInPieces(QTcpSocket *socket, const QByteArray &bytes, const QList<int> &cuts,
+                       bool close = false);
     static bool takeFrame(QByteArray &buffer, Frame *frame);
     void onAudioFrame(int server, const Frame &frame);
     QByteArray defaultList() const;
@@ -80,6 +81,7 @@ private:
     bool m_customList = false;
     QByteArray m_list;
     QList<int> m_listCuts;
+    bool m_closeAfterList = false;
     int m_listRequests = 0;
     std::vector<std::unique_ptr<Audio>> m_audio;
 };
