@@ -3,11 +3,14 @@
 //   vorlix_render_pictures <manifest> <source folder> <output folder>
 //
 // Manifest lines (blank lines and lines starting with '#' are skipped):
-//   picture <source.svg> <output.png> <width> <height>
-//   frames  <source.svg> <output with %1> <width> <height> <count> [first]
+//   picture <source.svg> <output.png> <width> <height> [name=value ...]
+//   frames  <source.svg> <output with %1 or %4> <width> <height> <count> [first]
+// %1 is the frame number, %4 the same with four digits ("0007"). An output ending in ".svg" gets
+// the (substituted) source itself, for the windows that draw vector pictures.
 // A frame source is one parametric picture: in its text, {{i}} becomes the frame number
 // (from `first`), {{n}} the count, {{t}} the progress 0..1 and {{lerp a b}} the value a + (b - a) * t,
-// so a whole sequence comes from one drawing.
+// so a whole sequence comes from one drawing. On a picture line, each name=value puts value in
+// place of {{name}}, so states or pages that differ only in a colour or a word share a source.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,12 +52,29 @@ QString frameText(QString text, int index, int first, int count)
     return out;
 }
 
+QString frameName(const QString &pattern, int index)
+{
+    QString name = pattern;
+    if (name.contains(QLatin1String("%4")))
+        return name.replace(QLatin1String("%4"), QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')));
+    return name.arg(index);
+}
+
 bool render(const QByteArray &svg, const QString &output, int width, int height, const QString &what)
 {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         err() << what << ": not a valid SVG picture\n";
         return false;
+    }
+    if (output.endsWith(QLatin1String(".svg"))) {
+        QDir().mkpath(QFileInfo(output).absolutePath());
+        QFile file(output);
+        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size()) {
+            err() << what << ": cannot write " << output << '\n';
+            return false;
+        }
+        return true;
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -99,7 +119,7 @@ int main(int argc, char **argv)
         const QStringList f = line.split(QRegularExpression(QStringLiteral("\\s+")));
         const QString where = manifest.fileName() + QLatin1Char(':') + QString::number(lineNumber);
         const bool isFrames = f.value(0) == QLatin1String("frames");
-        if ((f.value(0) != QLatin1String("picture") || f.size() != 5) &&
+        if ((f.value(0) != QLatin1String("picture") || f.size() < 5) &&
             (!isFrames || f.size() < 6 || f.size() > 7)) {
             err() << where << ": cannot read this line\n";
             ++failures;
@@ -115,7 +135,13 @@ int main(int argc, char **argv)
         const int width = f[3].toInt();
         const int height = f[4].toInt();
         if (!isFrames) {
-            failures += render(svg, outputs.filePath(f[2]), width, height, where) ? 0 : 1;
+            QString text = QString::fromUtf8(svg);
+            for (const QString &field : f.mid(5)) {
+                const int equals = field.indexOf(QLatin1Char('='));
+                if (equals > 0)
+                    text.replace(QStringLiteral("{{%1}}").arg(field.left(equals)), field.mid(equals + 1));
+            }
+            failures += render(text.toUtf8(), outputs.filePath(f[2]), width, height, where) ? 0 : 1;
             continue;
         }
         const int count = f[5].toInt();
@@ -123,7 +149,7 @@ int main(int argc, char **argv)
         const QString text = QString::fromUtf8(svg);
         for (int i = first; i < first + count; ++i) {
             const QByteArray frame = frameText(text, i, first, count).toUtf8();
-            failures += render(frame, outputs.filePath(f[2].arg(i)), width, height, where) ? 0 : 1;
+            failures += render(frame, outputs.filePath(frameName(f[2], i)), width, height, where) ? 0 : 1;
         }
     }
     return failures == 0 ? 0 : 1;

@@ -47,6 +47,13 @@ void setLabelImage(QLabel *label, const QString &path)
     label->setProperty(kImageProperty, path);
 }
 
+void setStyledImage(QWidget *widget, const QString &kind, const QString &path)
+{
+    widget->setStyleSheet(QStringLiteral("#%1{border:0px solid gray;%2:url(%3);}")
+                              .arg(widget->objectName(), kind, checked(path)));
+    widget->setProperty(kImageProperty, path);
+}
+
 QString imagePath(const QWidget *widget)
 {
     return widget->property(kImageProperty).toString();
