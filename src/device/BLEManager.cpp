@@ -43,14 +43,22 @@ constexpr int FirstHalfPacketLength = 20;  // bytes 2-19
 constexpr int SecondHalfPacketLength = 19; // bytes 2-18
 constexpr int StreamPacketLength = 20;     // bytes 2-19
 constexpr int StreamFrameBody = 27;
+// Stream pieces that never make a frame (a run of 0x0E packets) would pile up without end; a
+// working stream never holds more than one frame and a piece.
+constexpr int MaxReassembly = 4096;
 
+// "%02X," per byte, built in one go: it is logged for every stream frame.
 QString hexList(const quint8 *bytes, int count)
 {
-    QString text;
-    text.reserve(count * 3);
-    for (int i = 0; i < count; ++i)
-        text += QString::asprintf("%02X,", bytes[i]);
-    return text;
+    static const char digits[] = "0123456789ABCDEF";
+    QByteArray text(count * 3, Qt::Uninitialized);
+    char *out = text.data();
+    for (int i = 0; i < count; ++i) {
+        *out++ = digits[bytes[i] >> 4];
+        *out++ = digits[bytes[i] & 0x0F];
+        *out++ = ',';
+    }
+    return QString::fromLatin1(text);
 }
 
 QByteArray frameOf(quint8 bitpool, const quint8 *body, int count)
@@ -542,7 +550,7 @@ void BLEManager::halfFramePacket(const quint8 *data, bool secondPart)
     log(QStringLiteral("else packet 000"));
     mReceivingAudio = true;
     if (!secondPart) {
-        mReassembly += frameOf(HalfBitpool, data + 2, 18);
+        reassemble(frameOf(HalfBitpool, data + 2, 18));
         return;
     }
     mReassembly.append(reinterpret_cast<const char *>(data + 2), 17);
@@ -558,7 +566,7 @@ void BLEManager::streamPacket(const quint8 *data, bool mayEmit)
 {
     log(QStringLiteral("else packet 111"));
     mReceivingAudio = true;
-    mReassembly.append(reinterpret_cast<const char *>(data + 2), 18);
+    reassemble(QByteArray(reinterpret_cast<const char *>(data + 2), 18));
     if (!mayEmit || mReassembly.size() <= StreamFrameBody - 1)
         return;
     const QByteArray frame =
@@ -571,6 +579,16 @@ void BLEManager::streamPacket(const quint8 *data, bool mayEmit)
     mAudioWanted = true;
     emit signalAudioData(block);
     mReassembly.remove(0, StreamFrameBody);
+}
+
+void BLEManager::reassemble(const QByteArray &piece)
+{
+    mReassembly += piece;
+    if (mReassembly.size() > MaxReassembly) {
+        qWarning() << "BLEManager: audio pieces out of step, dropped" << mReassembly.size() - MaxReassembly
+                   << "bytes";
+        mReassembly.remove(0, mReassembly.size() - MaxReassembly);
+    }
 }
 
 QByteArray BLEManager::decodeSbc(const QByteArray &frame, int *result)
@@ -600,8 +618,10 @@ void BLEManager::gather(const QByteArray &block)
 void BLEManager::dump(const QByteArray &block)
 {
     QMutexLocker lock(&mAudioMutex);
-    if (mDump.isOpen())
+    if (mDump.isOpen()) {
         mDump.write(block);
+        mDump.flush();
+    }
 }
 
 void BLEManager::remoteMessageHandle(ST_SMALL_BASE_COM_MSG msg)

@@ -34,8 +34,13 @@ class QTimer;
 // - the audio switch is type 6, class 8, command 6 (the receiver's is command 4), and only here
 //   is the packet type set (setBleDataSize) and reported (signalBLEAudioMode);
 // - there is no audio-volume set request and no receiver-version request or reply;
-// - a failed write reports signalBleSendMessageError once and closes the link;
+// - a failed write reports signalBleSendMessageError once and closes the link, and a closed link
+//   takes no request;
+// - the key timer runs all the time (the receiver link's only while a gesture is open);
 // - every packet, whatever it is, emits signalMouseOnline.
+// The messages, their decoding (DeviceMessageDecoder), the request bytes (DeviceRequests), the
+// report signals (DeviceLinkSignals) and the key gestures (KeyGestureTracker) are the receiver
+// link's.
 class BLEManager : public QObject
 {
     Q_OBJECT
@@ -165,6 +170,7 @@ private:
     void shortSbcPacket(const quint8 *data);
     void halfFramePacket(const quint8 *data, bool secondPart);
     void streamPacket(const quint8 *data, bool mayEmit);
+    void reassemble(const QByteArray &piece);
     QByteArray decodeSbc(const QByteArray &frame, int *result);
     void gather(const QByteArray &block);
     void dump(const QByteArray &block);

@@ -22,6 +22,7 @@ HookManager *HookManager::getInstance()
 HookManager::HookManager(InputHookBackend *backend, QObject *parent)
     : QObject(parent)
     , mBackend(backend)
+    , mTickTimer(this) // a child, so that it moves along to the GUI thread
 {
     mTickTimer.setInterval(TickMs);
     connect(&mTickTimer, &QTimer::timeout, this, &HookManager::onKeyCheck);

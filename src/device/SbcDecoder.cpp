@@ -394,7 +394,7 @@ int decodeFrame(const quint8 *frame, int available, quint8 *out, int *capacity)
                 const int64_t q = 2 * int64_t(in.read(b)) + 1;
                 const int64_t fraction = q * Reciprocal[b] - (int64_t(1) << (15 + b));
                 const int shift = 14 + b - scale[ch][sb];
-                samples[blk][ch][sb] = int32_t(((fraction << 1) + (int64_t(1) << shift)) >> (shift + 1));
+                samples[blk][ch][sb] = int32_t((fraction * 2 + (int64_t(1) << shift)) >> (shift + 1));
             }
         }
         for (int sb = 0; sb < m; ++sb) {

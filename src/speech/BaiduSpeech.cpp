@@ -4,6 +4,7 @@
 #include "core/HeaderConstants.h"
 #include "core/ServiceConfig.h"
 #include "platform/AppPaths.h"
+#include "speech/ProcessEngine.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -25,11 +26,7 @@ BaiduSpeech *BaiduSpeech::getInstance()
     return processInstance<BaiduSpeech>([]() {
         auto *created = new BaiduSpeech(RecordManager::getInstance(), VolumeManager::getInstance(),
                                         ServiceConfig::getInstance());
-        // Its sockets and timers belong to the GUI thread, whoever asked first.
-        if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
-            created->moveToThread(app->thread());
-        // BLE audio: BLEManager::signalAudioData is to be connected to created->onAudioData here,
-        // once the BLE channel is part of the program.
+        adoptProcessEngine(created);
         return created;
     });
 }

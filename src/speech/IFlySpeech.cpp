@@ -2,9 +2,9 @@
 
 #include "common/ProcessInstance.h"
 #include "core/ServiceConfig.h"
-#include "device/BLEManager.h"
 #include "platform/AppPaths.h"
 #include "speech/MscApi.h"
+#include "speech/ProcessEngine.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -161,11 +161,7 @@ IFlySpeech *IFlySpeech::getInstance()
         const QString appId = ServiceConfig::getInstance()->value(QStringLiteral("speech/mscAppId"));
         auto *created = new IFlySpeech(RecordManager::getInstance(), VolumeManager::getInstance(),
                                        MscApi::loadConfigured(), appId);
-        if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
-            created->moveToThread(app->thread());
-        // The mouse's audio over Bluetooth LE comes in beside the capture's (queued: it is
-        // emitted on the BLE library's thread).
-        connect(BLEManager::getInstance(), &BLEManager::signalAudioData, created, &IFlySpeech::onAudioData);
+        adoptProcessEngine(created);
         return created;
     });
 }

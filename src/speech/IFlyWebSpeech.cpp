@@ -3,6 +3,7 @@
 #include "common/ProcessInstance.h"
 #include "core/ServiceConfig.h"
 #include "speech/IFlyWebResult.h"
+#include "speech/ProcessEngine.h"
 #include "speech/QuietDetector.h"
 #include "speech/RecordManager.h"
 
@@ -28,11 +29,7 @@ IFlyWebSpeech *IFlyWebSpeech::getInstance()
 {
     return processInstance<IFlyWebSpeech>([]() {
         auto *created = new IFlyWebSpeech(RecordManager::getInstance(), ServiceConfig::getInstance());
-        // Its sockets and timers belong to the GUI thread, whoever asked first.
-        if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
-            created->moveToThread(app->thread());
-        // BLE audio: BLEManager::signalAudioData is to be connected to created->onAudioData here,
-        // once the BLE channel is part of the program.
+        adoptProcessEngine(created);
         return created;
     });
 }

@@ -35,6 +35,9 @@ protected:
 QVector<unsigned long> wholeKeymap();
 // Caps Lock locked, or Shift held down, by the user while text is typed.
 void setModifier(bool capsLock, bool on);
+// Another program reloads the keymap: every free keycode but the last gets a key. Returns them.
+QVector<int> occupyFreeKeycodesButOne();
+void freeKeycodes(const QVector<int> &codes);
 
 } // namespace
 
@@ -133,6 +136,21 @@ private slots:
         QCOMPARE(m_recorder.seen[3].key, m_recorder.seen[0].key);
     }
 
+    // A user's shortcut arrives as stored: decimal virtual-key codes, the generic Ctrl among them.
+    void anyVirtualKeyOfAShortcut()
+    {
+        focusFreshEdit();
+        KeyInjector &keys = KeyInjector::instance();
+        for (quint8 vk : {0x11, 0x10, 0x58}) // Ctrl, Shift, X
+            QVERIFY(keys.keyEvent(vk, false));
+        for (quint8 vk : {0x58, 0x10, 0x11})
+            QVERIFY(keys.keyEvent(vk, true));
+        QTRY_COMPARE(m_recorder.seen.size(), 6);
+        QCOMPARE(m_recorder.seen[2].key, int(Qt::Key_X));
+        QCOMPARE(m_recorder.seen[2].modifiers, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!keys.keyEvent(0x07, false)); // no key has this code
+    }
+
     void keymapIsGivenBack()
     {
         focusFreshEdit();
@@ -147,6 +165,31 @@ private slots:
         QVERIFY(wholeKeymap() != before);
         injector.restoreKeymap();
         QCOMPARE(wholeKeymap(), before);
+    }
+
+    void spareKeycodesFollowAKeymapReload()
+    {
+        focusFreshEdit();
+        if (auto *shared = dynamic_cast<XTestKeyInjector *>(&KeyInjector::instance()))
+            shared->restoreKeymap();
+        XTestKeyInjector injector(60000);
+        QVERIFY(injector.typeUnit(u'中')); // the injector has found its spare keycodes now
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("中"));
+        injector.restoreKeymap();
+
+        const QVector<int> taken = occupyFreeKeycodesButOne();
+        const QVector<unsigned long> reloaded = wholeKeymap();
+        const bool typed = injector.typeUnit(u'文');
+        QTest::qWait(100);
+        const QString text = m_edit->text();
+        injector.restoreKeymap();
+        const QVector<unsigned long> after = wholeKeymap();
+        freeKeycodes(taken);
+        QVERIFY(taken.size() > 0);
+        QVERIFY(typed);
+        QCOMPARE(text, QStringLiteral("中文"));
+        // No key of the reloaded keymap was lent and then taken away.
+        QVERIFY(after == reloaded);
     }
 
     void modifiersInEffectLeaveTheTextAlone_data()
@@ -225,6 +268,41 @@ QVector<unsigned long> wholeKeymap()
     XFree(map);
     XCloseDisplay(display);
     return result;
+}
+
+QVector<int> occupyFreeKeycodesButOne()
+{
+    Display *display = XOpenDisplay(nullptr);
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    KeySym *map = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    QVector<int> free;
+    for (int code = minCode; code <= maxCode; ++code) {
+        const KeySym *syms = map + (code - minCode) * per;
+        if (std::all_of(syms, syms + per, [](KeySym s) { return s == NoSymbol; }))
+            free << code;
+    }
+    XFree(map);
+    if (!free.isEmpty())
+        free.removeLast();
+    for (int code : free) {
+        KeySym sym = XK_F20;
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return free;
+}
+
+void freeKeycodes(const QVector<int> &codes)
+{
+    Display *display = XOpenDisplay(nullptr);
+    for (int code : codes) {
+        KeySym sym = NoSymbol;
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 } // namespace

@@ -2,17 +2,17 @@
 #include "core/UserConfigUtils.h"
 #include "platform/Registry.h"
 #include "presenters/AppAutoRunPresenter.h"
-#include "presenters/AppAutoRunView.h"
 #include "presenters/ChangeTranLanguagePresenter.h"
 #include "presenters/DeletePopupPresenter.h"
 #include "presenters/InputMenu1Presenter.h"
 #include "presenters/UserGuidancePresenter.h"
-#include "presenters/UserGuidanceView.h"
 
+#include "FakeAppAutoRunView.h"
 #include "FakeChangeTranLanguageView.h"
 #include "FakeDeletePopupView.h"
 #include "FakeInputMenu1View.h"
 #include "FakeRegistry.h"
+#include "FakeUserGuidanceView.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,17 +20,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-class NoGuidanceView : public UserGuidanceView
-{
-};
-class NoAutoRunView : public AppAutoRunView
-{
-};
-
-} // namespace
 
 // The guidance, input-menu, language-pair, auto-run and delete-question presenters, each on a
 // settings file of its own.
@@ -58,7 +47,7 @@ private slots:
     void guidanceFlagsReadZeroOnAFreshFileAndStoreEachChoice()
     {
         auto config = settings();
-        NoGuidanceView view;
+        FakeUserGuidanceView view;
         UserGuidancePresenter presenter(&view, {config.get()});
         QCOMPARE(presenter.isRemindNoDevice(), 0);
         QCOMPARE(presenter.isRemindOpenAudioFail(), 0);
@@ -87,7 +76,7 @@ private slots:
     void guidanceFlagReadsAnyStoredNumber()
     {
         auto config = settings({QStringLiteral("isRemindOpenAudioFail=3")});
-        NoGuidanceView view;
+        FakeUserGuidanceView view;
         UserGuidancePresenter presenter(&view, {config.get()});
         QCOMPARE(presenter.isRemindOpenAudioFail(), 3);
     }
@@ -220,7 +209,7 @@ private slots:
         FakeRegistry registry;
         const QString program = QStringLiteral("/opt/Vorlix Standard/Vorlix_Standard");
         AppAutoRunUtils autoRun(&registry, program);
-        NoAutoRunView view;
+        FakeAppAutoRunView view;
         AppAutoRunPresenter presenter(&view);
         QSignalSpy changes(&autoRun, &AppAutoRunUtils::signalChangeAutoRun);
         QSignalSpy updates(config.get(), &UserConfigUtils::signalUpdate);

@@ -59,7 +59,7 @@ class TestUpdatePresenter : public QObject
                               [this] { ++mQuits; },
                               downloadDir(),
                               30,
-                              150};
+                              400};
     }
 
     static VersionInfo version(const QString &number, const QString &url = QString())

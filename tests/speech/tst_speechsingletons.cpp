@@ -1,7 +1,9 @@
 #include "FakeMsc.h"
 #include "TestEnv.h"
 #include "device/BLEManager.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
+#include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
 
@@ -54,6 +56,30 @@ private slots:
         QStringList seen;
         QTRY_VERIFY((seen += msc.takeCalls(), seen.filter("status=4").size() == 1));
         QCOMPARE(seen.filter("len=1280").size(), 25);
+    }
+
+    void everyEngineLivesOnTheGuiThreadAndHearsTheBleChannel()
+    {
+        RecognitionEngine *web = nullptr;
+        RecognitionEngine *relay = nullptr;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            web = IFlyWebSpeech::getInstance();
+            relay = BaiduSpeech::getInstance();
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QCOMPARE(web, IFlyWebSpeech::getInstance());
+        QCOMPARE(relay, BaiduSpeech::getInstance());
+        QCOMPARE(web->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(relay->thread(), QCoreApplication::instance()->thread());
+        // The SDK engine, the websocket engine and the relay engine: one connection each.
+        IFlySpeech::getInstance();
+        struct Channel : BLEManager
+        {
+            using QObject::receivers;
+        };
+        const auto *channel = static_cast<Channel *>(BLEManager::getInstance());
+        QCOMPARE(channel->receivers(SIGNAL(signalAudioData(QByteArray))), 3);
     }
 };
 

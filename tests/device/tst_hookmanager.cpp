@@ -1,0 +1,292 @@
+#include "FakeInputHookBackend.h"
+#include "LogCapture.h"
+#include "SignalRecorder.h"
+#include "device/HookManager.h"
+
+#include <QtTest>
+
+using Msg = InputHookBackend::Message;
+
+// The hook procedures on synthetic events; the tick timer is driven by hand.
+class TestHookManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeInputHookBackend *fake = nullptr;
+    HookManager *hooks = nullptr;
+    SignalRecorder *recorder = nullptr;
+
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            hooks->onKeyCheck();
+    }
+    void click(int downMsg, int x, int y, int upX, int upY)
+    {
+        fake->button(downMsg, x, y);
+        fake->button(downMsg + 1, upX, upY);
+    }
+    QStringList take() { return recorder->take(); }
+
+private slots:
+    void init()
+    {
+        fake = new FakeInputHookBackend;
+        hooks = new HookManager(fake);
+        QVERIFY(hooks->tickTimer()->isActive());
+        QCOMPARE(hooks->tickTimer()->interval(), 10);
+        hooks->tickTimer()->stop();
+        hooks->startHook();
+        recorder = new SignalRecorder(hooks);
+    }
+    void cleanup()
+    {
+        delete recorder;
+        delete hooks;
+        delete fake;
+    }
+
+    void startAndStopInstallEachHookOnce();
+    void processInstance();
+    void dragThreshold_data();
+    void dragThreshold();
+    void tickClicksOfBothButtons();
+    void longPress();
+    void doubleClick();
+    void doubleClickEndingInADragReportsItsStartOnly();
+    void keyCombination();
+    void onlineKeys();
+    void packetKeyAndOtherHookCodes();
+};
+
+void TestHookManager::startAndStopInstallEachHookOnce()
+{
+    HookManager fresh(fake);
+    fake->calls.clear();
+    LogCapture log;
+    fresh.startHook();
+    fresh.startHook();
+    QCOMPARE(fake->calls, (QStringList{"install mouse 3", "install keyboard 4"}));
+    QCOMPARE(log.messages().count(), 2);
+    QVERIFY(log.contains("start Mouse Monitor") && log.contains("start Keyboard Monitor"));
+    QVERIFY(fresh.isMouseHookInstalled() && fresh.isKeyboardHookInstalled());
+    fresh.stopHook();
+    fresh.stopHook();
+    QCOMPARE(fake->calls.mid(2), (QStringList{"remove 3", "remove 4"}));
+    QVERIFY(log.contains("stop Mouse Monitor") && log.contains("stop Keyboard Monitor"));
+
+    // A refused hook stays off, and the next start tries again.
+    fake->refuse = true;
+    fresh.startHook();
+    QVERIFY(!fresh.isMouseHookInstalled() && !fresh.isKeyboardHookInstalled());
+    fake->refuse = false;
+    fresh.startHook();
+    QVERIFY(fresh.isMouseHookInstalled() && fresh.isKeyboardHookInstalled());
+
+    // One hook at a time.
+    fresh.stopMouseHook();
+    QVERIFY(!fresh.isMouseHookInstalled() && fresh.isKeyboardHookInstalled());
+    QVERIFY(log.contains("HookManager::stopMouseHook()"));
+    fresh.startMouseHook();
+    QVERIFY(fresh.isMouseHookInstalled());
+    fresh.stopKeyboardHook();
+    QVERIFY(!fresh.isKeyboardHookInstalled());
+    fresh.startKeyboardHook();
+    QVERIFY(fresh.isKeyboardHookInstalled());
+    QVERIFY(log.contains("HookManager::startKeyboardHook()"));
+}
+
+void TestHookManager::processInstance()
+{
+    HookManager *fromWorker = nullptr;
+    QThread *worker = QThread::create([&] { fromWorker = HookManager::getInstance(); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(HookManager::getInstance(), fromWorker);
+    // Its procedures and tick timer belong on the GUI thread.
+    QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());
+    QCOMPARE(fromWorker->tickTimer()->thread(), QCoreApplication::instance()->thread());
+    QVERIFY(fromWorker->tickTimer()->isActive());
+    QVERIFY(!fromWorker->isMouseHookInstalled() && !fromWorker->isKeyboardHookInstalled());
+}
+
+void TestHookManager::dragThreshold_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("paddle");
+    QTest::newRow("9 right") << 109 << 100 << 0;
+    QTest::newRow("10 right") << 110 << 100 << 1;
+    QTest::newRow("9 left") << 91 << 100 << 0;
+    QTest::newRow("10 left") << 90 << 100 << 1;
+    QTest::newRow("9 down") << 100 << 109 << 0;
+    QTest::newRow("10 up") << 100 << 90 << 1;
+    QTest::newRow("9 on both") << 109 << 91 << 0;
+}
+
+void TestHookManager::dragThreshold()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, paddle);
+    click(Msg::WmLButtonDown, 100, 100, x, y);
+    QCOMPARE(take(), (QStringList{"signalMouseEvent(1, 1)", "signalMouseEvent(1, 0)",
+                                  QString("signalPaddleWords(%1)").arg(paddle)}));
+}
+
+void TestHookManager::tickClicksOfBothButtons()
+{
+    for (int round = 0; round < 2; ++round) {
+        click(Msg::WmRButtonDown, 5, 5, 300, 300);
+        QCOMPARE(take(), (QStringList{"signalMouseEvent(2, 1)", "signalMouseEvent(2, 0)"}));
+        ticks(45);
+        QCOMPARE(take(), QStringList());
+        ticks(1);
+        QCOMPARE(take(), QStringList{"signalClickListener(2)"});
+        ticks(100);
+        QCOMPARE(take(), QStringList());
+    }
+    // Held for 47 periods, then released: still a click, at the next tick.
+    fake->button(Msg::WmLButtonDown, 1, 1);
+    ticks(47);
+    fake->button(Msg::WmLButtonUp, 1, 1);
+    take();
+    ticks(1);
+    QCOMPARE(take(), QStringList{"signalClickListener(1)"});
+    // Other buttons, moves and the wheel are not looked at.
+    for (int m :
+         {Msg::WmMButtonDown, Msg::WmMButtonUp, Msg::WmMouseMove, Msg::WmMouseWheel, Msg::WmXButtonDown})
+        fake->button(m, 1, 1);
+    ticks(60);
+    QCOMPARE(take(), QStringList());
+}
+
+void TestHookManager::longPress()
+{
+    fake->button(Msg::WmLButtonDown, 50, 50);
+    take();
+    ticks(49);
+    QCOMPARE(take(), QStringList());
+    ticks(1);
+    QCOMPARE(take(), QStringList{"signalLongClickListener(1, 1)"});
+    ticks(200);
+    QCOMPARE(take(), QStringList());
+    // A press meanwhile is no second click; the release ends the long press.
+    fake->button(Msg::WmLButtonDown, 50, 50);
+    fake->button(Msg::WmLButtonUp, 50, 50);
+    QCOMPARE(take(), (QStringList{"signalMouseEvent(1, 1)", "signalMouseEvent(1, 0)",
+                                  "signalLongClickListener(1, 0)", "signalPaddleWords(0)"}));
+    // A release whose press was missed.
+    fake->button(Msg::WmRButtonUp, 50, 50);
+    ticks(100);
+    QCOMPARE(take(), QStringList{"signalMouseEvent(2, 0)"});
+}
+
+void TestHookManager::doubleClick()
+{
+    click(Msg::WmLButtonDown, 100, 100, 100, 100);
+    ticks(44);
+    fake->button(Msg::WmLButtonDown, 100, 100);
+    QVERIFY(take().contains("signalDoubleClickListener(1, 1)"));
+    ticks(30);
+    fake->button(Msg::WmLButtonUp, 101, 100);
+    QCOMPARE(take(), (QStringList{"signalMouseEvent(1, 0)", "signalDoubleClickListener(1, 0)",
+                                  "signalPaddleWords(0)"}));
+    ticks(100);
+    QCOMPARE(take(), QStringList()); // no click
+
+    // A second press 45 periods after the first is no double click: the first click is reported.
+    click(Msg::WmLButtonDown, 100, 100, 100, 100);
+    ticks(45);
+    fake->button(Msg::WmLButtonDown, 100, 100);
+    ticks(1);
+    const QStringList got = take();
+    QVERIFY(!got.join(" ").contains("signalDoubleClickListener"));
+    QVERIFY(got.contains("signalClickListener(1)"));
+}
+
+void TestHookManager::doubleClickEndingInADragReportsItsStartOnly()
+{
+    click(Msg::WmLButtonDown, 100, 100, 100, 100);
+    ticks(10);
+    fake->button(Msg::WmLButtonDown, 100, 100);
+    fake->button(Msg::WmLButtonUp, 120, 100);
+    const QStringList got = take();
+    QVERIFY(got.contains("signalDoubleClickListener(1, 1)"));
+    QVERIFY(!got.contains("signalDoubleClickListener(1, 0)"));
+    QVERIFY(got.contains("signalPaddleWords(1)"));
+    // The record is gone: the next press starts afresh.
+    ticks(100);
+    click(Msg::WmLButtonDown, 100, 100, 100, 100);
+    ticks(46);
+    QVERIFY(take().contains("signalClickListener(1)"));
+}
+
+void TestHookManager::keyCombination()
+{
+    const QVector<QVector<int>> orders = {{87, 122, 123}, {123, 87, 122}, {122, 123, 87}};
+    for (const QVector<int> &order : orders) {
+        fake->keyDown(order[0]);
+        fake->keyDown(order[1]);
+        QVERIFY(!take().contains("signalShowTrayPowerValue()"));
+        fake->keyDown(order[2]);
+        QCOMPARE(take().count("signalShowTrayPowerValue()"), 1);
+        // Auto-repeat while all three are held, of any key.
+        fake->keyDown(order[2]);
+        fake->keyDown(65);
+        QCOMPARE(take().count("signalShowTrayPowerValue()"), 2);
+        fake->keyUp(order[1]);
+        fake->keyDown(order[2]);
+        QCOMPARE(take().count("signalShowTrayPowerValue()"), 0);
+        fake->keyUp(order[0]);
+        fake->keyUp(order[2]);
+        take();
+    }
+    // System keys (with Alt) count the same.
+    fake->key(Msg::WmSysKeyDown, 87);
+    fake->key(Msg::WmSysKeyDown, 122);
+    fake->key(Msg::WmSysKeyDown, 123);
+    QVERIFY(take().contains("signalShowTrayPowerValue()"));
+    fake->key(Msg::WmSysKeyUp, 123);
+    QVERIFY(take().contains("signalKeyboardEvent(123, 0)"));
+}
+
+void TestHookManager::onlineKeys()
+{
+    fake->keyDown(134);
+    fake->keyUp(134);
+    fake->keyDown(135);
+    fake->keyUp(135);
+    QCOMPARE(take(), (QStringList{"signalKeyboardEvent(134, 1)", "signalKeyboardEvent(134, 0)",
+                                  "signalKeyboardEvent(135, 1)", "signalKeyboardEvent(135, 0)",
+                                  "signalMouseOnlineMes(true)", "signalMouseOnlineMes(false)"}));
+}
+
+void TestHookManager::packetKeyAndOtherHookCodes()
+{
+    fake->keyDown(231);
+    fake->keyUp(231);
+    QCOMPARE(take(), QStringList());
+    // VK_PACKET still checks the combination.
+    fake->keyDown(87);
+    fake->keyDown(122);
+    fake->keyDown(123);
+    take();
+    fake->keyDown(231);
+    QCOMPARE(take(), QStringList{"signalShowTrayPowerValue()"});
+    // An event with another hook code is passed on untouched.
+    fake->key(Msg::WmKeyDown, 65, 1);
+    fake->button(Msg::WmLButtonDown, 0, 0, 1);
+    ticks(60);
+    QCOMPARE(take(), QStringList());
+    // After stopHook nothing reaches the procedures.
+    hooks->stopHook();
+    fake->keyDown(134);
+    fake->button(Msg::WmLButtonDown, 0, 0);
+    QCOMPARE(take(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestHookManager)
+#include "tst_hookmanager.moc"
