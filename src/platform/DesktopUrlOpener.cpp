@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
 
 std::unique_ptr<UrlOpener> UrlOpener::createDefault()
 {
@@ -23,4 +24,13 @@ bool DesktopUrlOpener::openUrl(const QUrl &url)
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopUrlOpener::openLocalPath(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        qWarning() << "Not opening a path that does not exist:" << path;
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

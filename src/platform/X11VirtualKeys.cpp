@@ -134,4 +134,31 @@ int virtualKeyForKeysym(unsigned long keysym)
     return 0;
 }
 
+unsigned long keysymForVirtualKey(int vk)
+{
+    if (vk >= 0x41 && vk <= 0x5A)
+        return XK_a + (vk - 0x41);
+    if (vk >= 0x30 && vk <= 0x39)
+        return XK_0 + (vk - 0x30);
+    if (vk >= 0x70 && vk <= 0x87)
+        return XK_F1 + (vk - 0x70);
+    if (vk >= 0x60 && vk <= 0x69)
+        return XK_KP_0 + (vk - 0x60);
+    switch (vk) {
+    case 0x10:
+        return XK_Shift_L;
+    case 0x11:
+        return XK_Control_L;
+    case 0x12:
+        return XK_Alt_L;
+    default:
+        break;
+    }
+    for (const Pair &p : Table) {
+        if (p.vk == vk)
+            return p.keysym;
+    }
+    return 0;
+}
+
 } // namespace X11VirtualKeys

@@ -5,5 +5,8 @@
 namespace X11VirtualKeys {
 
 int virtualKeyForKeysym(unsigned long keysym);
+// The keysym that types Windows virtual key `vk` (the left one of a pair, the main keyboard's
+// before the keypad's), 0 when X has none. The generic Shift, Ctrl and Alt codes give the left key.
+unsigned long keysymForVirtualKey(int vk);
 
 } // namespace X11VirtualKeys

@@ -1,6 +1,7 @@
 #include "platform/XTestKeyInjector.h"
 
 #include "platform/X11ErrorTrap.h"
+#include "platform/X11VirtualKeys.h"
 
 #include <QDebug>
 
@@ -11,28 +12,6 @@
 #include <X11/keysym.h>
 
 namespace {
-
-KeySym keysymForVirtualKey(quint8 vk)
-{
-    switch (vk) {
-    case KeyInjector::VkBack:
-        return XK_BackSpace;
-    case KeyInjector::VkDelete:
-        return XK_Delete;
-    case KeyInjector::VkA:
-        return XK_a;
-    case KeyInjector::VkC:
-        return XK_c;
-    case KeyInjector::VkD:
-        return XK_d;
-    case KeyInjector::VkLeftWin:
-        return XK_Super_L;
-    case KeyInjector::VkLeftControl:
-        return XK_Control_L;
-    default:
-        return NoSymbol;
-    }
-}
 
 KeySym keysymForCodePoint(char32_t cp)
 {
@@ -116,7 +95,7 @@ bool XTestKeyInjector::ensureDisplay()
 
 bool XTestKeyInjector::keyEvent(quint8 virtualKey, bool release)
 {
-    const KeySym sym = keysymForVirtualKey(virtualKey);
+    const KeySym sym = X11VirtualKeys::keysymForVirtualKey(virtualKey);
     if (sym == NoSymbol || !ensureDisplay())
         return false;
     const KeyCode code = XKeysymToKeycode(m_display, sym);

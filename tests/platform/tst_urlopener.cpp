@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestUrlOpener : public QObject
@@ -43,6 +44,17 @@ private slots:
         const QUrl url(address);
         QCOMPARE(UrlOpener::instance().openUrl(url), opened);
         QCOMPARE(m_browsed, opened ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+
+    void localPathsThatExistReachTheDesktop()
+    {
+        QTemporaryDir dir;
+        QVERIFY(UrlOpener::instance().openLocalPath(dir.path()));
+        QCOMPARE(m_browsed, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
+        m_browsed.clear();
+        QVERIFY(!UrlOpener::instance().openLocalPath(dir.filePath("missing.txt")));
+        QVERIFY(!UrlOpener::instance().openLocalPath(QString()));
+        QVERIFY(m_browsed.isEmpty());
     }
 
 private:

@@ -133,6 +133,21 @@ private slots:
         QCOMPARE(m_recorder.seen[3].key, m_recorder.seen[0].key);
     }
 
+    // A user's shortcut arrives as stored: decimal virtual-key codes, the generic Ctrl among them.
+    void anyVirtualKeyOfAShortcut()
+    {
+        focusFreshEdit();
+        KeyInjector &keys = KeyInjector::instance();
+        for (quint8 vk : {0x11, 0x10, 0x58}) // Ctrl, Shift, X
+            QVERIFY(keys.keyEvent(vk, false));
+        for (quint8 vk : {0x58, 0x10, 0x11})
+            QVERIFY(keys.keyEvent(vk, true));
+        QTRY_COMPARE(m_recorder.seen.size(), 6);
+        QCOMPARE(m_recorder.seen[2].key, int(Qt::Key_X));
+        QCOMPARE(m_recorder.seen[2].modifiers, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!keys.keyEvent(0x07, false)); // no key has this code
+    }
+
     void keymapIsGivenBack()
     {
         focusFreshEdit();

@@ -3,6 +3,7 @@
 #include "platform/UrlOpener.h"
 
 #include <QList>
+#include <QStringList>
 
 // Records each address it is asked to open; refuses what the real opener refuses.
 class FakeUrlOpener : public UrlOpener
@@ -18,6 +19,22 @@ public:
         return true;
     }
 
+    bool openLocalPath(const QString &path) override
+    {
+        openedPaths.append(path);
+        return true;
+    }
+
+    // The opened addresses as text, fully encoded.
+    QStringList openedAddresses() const
+    {
+        QStringList out;
+        for (const QUrl &url : opened)
+            out << url.toString(QUrl::FullyEncoded);
+        return out;
+    }
+
     QList<QUrl> opened;
+    QStringList openedPaths;
     QList<QUrl> refused;
 };

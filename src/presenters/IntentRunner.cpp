@@ -1,0 +1,223 @@
+#include "presenters/IntentRunner.h"
+
+#include "common/JsonUtils.h"
+#include "core/PreferencesUtils.h"
+#include "platform/MouseButtonInjector.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/UrlOpener.h"
+#include "presenters/InputView.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+const QString PieceSeparator = QStringLiteral("#,#");
+
+// Every "*" (or `placeholder`) of an address replaced by `value` as a query value.
+QString fillIn(QString pattern, const QString &placeholder, const QString &value)
+{
+    return pattern.replace(placeholder, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+}
+
+QString withWord(const QString &pattern, const QString &word)
+{
+    return fillIn(pattern, QStringLiteral("*"), word);
+}
+
+} // namespace
+
+IntentRunner::IntentRunner(InputView *view, PreferencesUtils *preferences, const QString &searchHost)
+    : mInputView(view)
+    , mPreferences(preferences)
+    , mSearchHost(searchHost)
+    , mUserHabits(preferences->getUserHabit())
+{}
+
+bool IntentRunner::openAddress(const QString &address)
+{
+    if (address.isEmpty())
+        return false;
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!UrlOpener::isWebAddress(url)) {
+        qWarning() << "IntentRunner: not a web address, not opened, scheme:" << url.scheme();
+        return false;
+    }
+    return UrlOpener::instance().openUrl(url);
+}
+
+void IntentRunner::toDefaultSearch(const QString &text)
+{
+    const QString address = QStringLiteral("https://%1/s?wd=%2")
+                                .arg(mSearchHost, QString::fromLatin1(QUrl::toPercentEncoding(text)));
+    const bool opened = openAddress(address);
+    qDebug() << "QDesktopServices::openUrl: " << address << (opened ? "true" : "false");
+}
+
+void IntentRunner::handleIntent(const SemanticParsingResult &result, const QString &searchText)
+{
+    qDebug() << QString(48, QLatin1Char('='));
+    qDebug() << "structure:" << result.structure;
+    qDebug() << "serviceCategory:" << result.serviceCategory;
+    qDebug() << "serviceModel:" << result.serviceModel;
+    qDebug() << "saveService:" << result.saveService;
+    qDebug() << "isSearch:" << result.isSearch;
+    qDebug() << "enableUrl:" << result.enableUrl;
+    qDebug() << "website:" << result.website;
+    qDebug() << "searchUrl:" << result.searchUrl;
+    qDebug() << "searchWord:" << result.searchWord;
+
+    if (result.saveService != 0 && !result.searchUrl.isEmpty())
+        mUserHabits = mPreferences->updateUserHabit(result.serviceCategory, result.website, result.searchUrl);
+
+    switch (result.serviceCategory) {
+    case 19:
+        MouseButtonInjector::instance().clickFirstExtendedButton();
+        runProgram(result);
+        mInputView->setInputText(QStringLiteral("正在打开..."));
+        return;
+    case 20:
+        MouseButtonInjector::instance().clickFirstExtendedButton();
+        openInstalledFile(result, searchText);
+        return;
+    case 21:
+        MouseButtonInjector::instance().clickFirstExtendedButton();
+        qDebug() << "IntentRunner: starting" << result.website;
+        ProgramLauncher::instance().startDetached(result.website, {});
+        mInputView->setInputText(QStringLiteral("正在打开..."));
+        return;
+    case 23:
+        queryTickets(result);
+        return;
+    case 0:
+        mInputView->setInputText(QString());
+        mInputView->setTextStyle(1);
+        mInputView->showFace(0);
+        return;
+    default:
+        handleModel(result);
+    }
+}
+
+void IntentRunner::runProgram(const SemanticParsingResult &result)
+{
+    QStringList arguments = QProcess::splitCommand(result.website);
+    if (arguments.isEmpty()) {
+        qWarning() << "IntentRunner: no program in" << result.website;
+        return;
+    }
+    const QString program = arguments.takeFirst();
+    qDebug() << "IntentRunner: starting" << program << "with" << arguments;
+    ProgramLauncher::instance().startDetached(program, arguments);
+}
+
+QString IntentRunner::installedFile(const QString &name, const QString &relative) const
+{
+    for (const RegeditApp &app : mRegeditApps) {
+        if (app.displayName != name)
+            continue;
+        const QString path = app.location + QStringLiteral("/") + relative;
+        qDebug() << "path:" << path;
+        const QFileInfo file(path);
+        if (!file.exists())
+            return QString();
+        const QString folder = QFileInfo(app.location).canonicalFilePath();
+        const QString canonical = file.canonicalFilePath();
+        if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/'))) {
+            qWarning() << "IntentRunner: path leaves the install folder, not started:" << path;
+            return QString();
+        }
+        return path;
+    }
+    return QString();
+}
+
+void IntentRunner::openInstalledFile(const SemanticParsingResult &result, const QString &searchText)
+{
+    const QStringList pieces = result.website.split(PieceSeparator);
+    mInputView->setInputText(QStringLiteral("正在打开：%1").arg(pieces.value(0)));
+    if (pieces.size() == 2) {
+        const QString path = installedFile(pieces.at(0), pieces.at(1));
+        if (!path.isEmpty()) {
+            qDebug() << "path:" << path;
+            ProgramLauncher::instance().startDetached(path, {path});
+            return;
+        }
+    }
+    QString address;
+    if (!JsonUtils::isEmpty(result.searchUrl))
+        address = result.searchUrl;
+    else if (mUserHabits.contains(DefaultServiceCategory))
+        address = withWord(mUserHabits.value(DefaultServiceCategory).searchUrl, searchText);
+    else
+        address = withWord(QStringLiteral("https://%1/s?ie=UTF-8&wd=*").arg(mSearchHost), searchText);
+    openAddress(address);
+}
+
+void IntentRunner::queryTickets(const SemanticParsingResult &result)
+{
+    const QStringList pieces = result.searchWord.split(PieceSeparator);
+    if (pieces.size() == 3) {
+        QString address = fillIn(result.searchUrl, QStringLiteral("*from*"), pieces.at(0));
+        address = fillIn(address, QStringLiteral("*to*"), pieces.at(1));
+        openAddress(fillIn(address, QStringLiteral("*date*"), pieces.at(2)));
+    }
+    mInputView->setInputText(QStringLiteral("正在查询：从%1到%2的票").arg(pieces.value(0), pieces.value(1)));
+}
+
+void IntentRunner::handleModel(const SemanticParsingResult &result)
+{
+    const bool hasHabit = mUserHabits.contains(result.serviceCategory);
+    const UserHabit habit = mUserHabits.value(result.serviceCategory);
+    const QString searching = QStringLiteral("正在搜索:") + result.searchWord;
+    const QString opening = QStringLiteral("正在打开网站...");
+    const char *label = nullptr;
+    QString address;
+
+    switch (result.serviceModel) {
+    case 1:
+        label = "通用搜索主题url:";
+        if (result.isSearch != 0) {
+            address = withWord(hasHabit ? habit.searchUrl : result.searchUrl, result.searchWord);
+            mInputView->setInputText(searching);
+        } else {
+            address = hasHabit ? habit.website : result.website;
+            mInputView->setInputText(opening);
+        }
+        break;
+    case 2:
+        label = "切换对应主题url:";
+        mServiceCategory = result.serviceCategory;
+        if (result.isSearch != 0) {
+            const bool own = result.enableUrl != 0 || !hasHabit;
+            address = withWord(own ? result.searchUrl : habit.searchUrl, result.searchWord);
+            mInputView->setInputText(searching);
+        } else {
+            const bool own = result.enableUrl != 0 || !hasHabit;
+            address = own ? result.website : habit.website;
+            mInputView->setInputText(opening);
+        }
+        break;
+    case 3:
+        label = "保留当前主题url:";
+        if (result.isSearch != 0) {
+            if (result.searchWord.isEmpty())
+                address = result.website;
+            else if (hasHabit)
+                address = withWord(habit.searchUrl.isEmpty() ? result.searchUrl : habit.searchUrl,
+                                   result.searchWord);
+            mInputView->setInputText(searching);
+        } else {
+            address = hasHabit ? habit.website : result.website;
+            mInputView->setInputText(opening);
+        }
+        break;
+    default:
+        return;
+    }
+    openAddress(address);
+    qDebug() << label << address;
+}

@@ -1,0 +1,285 @@
+#include "FakeInputView.h"
+#include "FakeMouseButtonInjector.h"
+#include "FakeProgramLauncher.h"
+#include "FakeUrlOpener.h"
+#include "core/PreferencesUtils.h"
+#include "presenters/IntentRunner.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Host = QStringLiteral("search.example");
+
+SemanticParsingResult reply(int category, int model = 0)
+{
+    SemanticParsingResult r;
+    r.serviceCategory = category;
+    r.serviceModel = model;
+    return r;
+}
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
+class TestIntentRunner : public QObject
+{
+    Q_OBJECT
+
+    FakeInputView view;
+    FakeUrlOpener opener;
+    FakeProgramLauncher launcher;
+    FakeMouseButtonInjector mouse;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<PreferencesUtils> preferences;
+    std::unique_ptr<IntentRunner> runner;
+
+    QString installDir() const { return dir->filePath("apps/notes"); }
+
+private slots:
+    void init()
+    {
+        view.calls.clear();
+        opener.opened.clear();
+        opener.refused.clear();
+        launcher.launches.clear();
+        mouse.clicks = 0;
+        UrlOpener::setInstance(&opener);
+        ProgramLauncher::setInstance(&launcher);
+        MouseButtonInjector::setInstance(&mouse);
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(installDir()));
+        QFile tool(installDir() + "/tool.exe");
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        QFile outside(dir->filePath("apps/outside.exe"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        preferences = std::make_unique<PreferencesUtils>(dir->filePath("user_habit_ini"), Host);
+        runner = std::make_unique<IntentRunner>(&view, preferences.get(), Host);
+        runner->setRegeditApps({RegeditApp{"记事工具", QString(), installDir()}});
+    }
+    void cleanup()
+    {
+        UrlOpener::setInstance(nullptr);
+        ProgramLauncher::setInstance(nullptr);
+        MouseButtonInjector::setInstance(nullptr);
+    }
+
+    void defaultSearchKeepsTheSentence()
+    {
+        runner->toDefaultSearch("今天天气怎么样？");
+        QCOMPARE(opener.openedAddresses(),
+                 QStringList{"https://search.example/s?wd=" + encoded("今天天气怎么样？")});
+        opener.opened.clear();
+        runner->toDefaultSearch("a&b=c#d");
+        QCOMPARE(opener.openedAddresses(), QStringList{"https://search.example/s?wd=a%26b%3Dc%23d"});
+    }
+
+    void tickets_data()
+    {
+        QTest::addColumn<QString>("searchWord");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("message");
+        const QString pattern = "https://t.example/q?from=*from*&to=*to*&date=*date*";
+        QTest::newRow("three pieces") << "深圳#,#北京#,#2018-05-01"
+                                      << QStringList{"https://t.example/q?from=" + encoded("深圳") +
+                                                     "&to=" + encoded("北京") + "&date=2018-05-01"}
+                                      << "setInputText(正在查询：从深圳到北京的票)";
+        QTest::newRow("pieces are query values")
+            << "a&x=1#,#b#,#c" << QStringList{"https://t.example/q?from=a%26x%3D1&to=b&date=c"}
+            << "setInputText(正在查询：从a&x=1到b的票)";
+        QTest::newRow("one piece") << "深圳" << QStringList() << "setInputText(正在查询：从深圳到的票)";
+        Q_UNUSED(pattern)
+    }
+    void tickets()
+    {
+        QFETCH(QString, searchWord);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, message);
+        SemanticParsingResult r = reply(23);
+        r.searchWord = searchWord;
+        r.searchUrl = "https://t.example/q?from=*from*&to=*to*&date=*date*";
+        runner->handleIntent(r, "买票");
+        QCOMPARE(opener.openedAddresses(), opened);
+        QCOMPARE(view.calls, QStringList{message});
+    }
+
+    void programFromAReplyStartsWithoutAShell()
+    {
+        SemanticParsingResult r = reply(19);
+        r.website = "notepad \"my notes.txt\"; rm -rf ~";
+        runner->handleIntent(r, "记事本");
+        QCOMPARE(mouse.clicks, 1);
+        QCOMPARE(launcher.launches.size(), 1);
+        QCOMPARE(launcher.launches[0].program, QString("notepad"));
+        QCOMPARE(launcher.launches[0].arguments, (QStringList{"my notes.txt;", "rm", "-rf", "~"}));
+        QCOMPARE(view.calls, QStringList{"setInputText(正在打开...)"});
+
+        launcher.launches.clear();
+        r = reply(21);
+        r.website = "/opt/My Tools/run.sh";
+        runner->handleIntent(r, "工具");
+        QCOMPARE(mouse.clicks, 2);
+        QCOMPARE(launcher.launches.size(), 1);
+        QCOMPARE(launcher.launches[0].program, QString("/opt/My Tools/run.sh"));
+        QVERIFY(launcher.launches[0].arguments.isEmpty());
+    }
+
+    void installedFile_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("searchUrl");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QStringList>("opened");
+        const QString habitSearch = "https://search.example/s?ie=UTF-8&wd=" + encoded("打开 记事");
+        QTest::newRow("file in the install folder") << "记事工具#,#tool.exe"
+                                                    << "" << true << QStringList();
+        QTest::newRow("file missing: reply's search")
+            << "记事工具#,#none.exe"
+            << "https://s.example/?q=x" << false << QStringList{"https://s.example/?q=x"};
+        QTest::newRow("no such application: habit search") << "别的#,#tool.exe"
+                                                           << "" << false << QStringList{habitSearch};
+        QTest::newRow("one piece") << "记事工具"
+                                   << "" << false << QStringList{habitSearch};
+        QTest::newRow("leaves the folder") << "记事工具#,#../outside.exe"
+                                           << "" << false << QStringList{habitSearch};
+        QTest::newRow("not a web address") << "别的#,#x"
+                                           << "file:///etc/passwd" << false << QStringList();
+    }
+    void installedFile()
+    {
+        QFETCH(QString, website);
+        QFETCH(QString, searchUrl);
+        QFETCH(bool, started);
+        QFETCH(QStringList, opened);
+        SemanticParsingResult r = reply(20);
+        r.website = website;
+        r.searchUrl = searchUrl;
+        runner->handleIntent(r, "打开 记事");
+        QCOMPARE(mouse.clicks, 1);
+        QCOMPARE(view.calls.value(0), "setInputText(正在打开：" + website.split("#,#").value(0) + ")");
+        QCOMPARE(launcher.launches.size(), started ? 1 : 0);
+        if (started) {
+            const QString path = installDir() + "/tool.exe";
+            QCOMPARE(launcher.launches[0].program, path);
+            QCOMPARE(launcher.launches[0].arguments, QStringList{path});
+        }
+        QCOMPARE(opener.openedAddresses(), opened);
+    }
+
+    void categoryZeroShowsTheFace()
+    {
+        runner->handleIntent(reply(0, 1), "x");
+        QCOMPARE(view.calls, (QStringList{"setInputText()", "setTextStyle(1)", "showFace(0)"}));
+        QVERIFY(opener.opened.isEmpty());
+    }
+
+    void models_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("isSearch");
+        QTest::addColumn<int>("enableUrl");
+        QTest::addColumn<bool>("habit");
+        QTest::addColumn<QString>("searchWord");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        const QString s = "正在搜索:";
+        const QString o = "正在打开网站...";
+        const QString word = encoded("周杰伦");
+        QTest::newRow("1 search, habit") << 1 << 1 << 0 << true << "周杰伦"
+                                         << "https://habit.example/s?w=" + word << s + "周杰伦";
+        QTest::newRow("1 search, no habit") << 1 << 1 << 0 << false << "周杰伦"
+                                            << "https://reply.example/s?w=" + word << s + "周杰伦";
+        QTest::newRow("1 site, habit") << 1 << 0 << 0 << true << ""
+                                       << "https://habit.example/" << o;
+        QTest::newRow("1 site, no habit") << 1 << 0 << 0 << false << ""
+                                          << "https://reply.example/" << o;
+        QTest::newRow("2 search, own address") << 2 << 1 << 1 << true << "周杰伦"
+                                               << "https://reply.example/s?w=" + word << s + "周杰伦";
+        QTest::newRow("2 search, habit") << 2 << 1 << 0 << true << "周杰伦"
+                                         << "https://habit.example/s?w=" + word << s + "周杰伦";
+        QTest::newRow("2 site, own address") << 2 << 0 << 1 << true << ""
+                                             << "https://reply.example/" << o;
+        QTest::newRow("2 site, habit") << 2 << 0 << 0 << true << ""
+                                       << "https://habit.example/" << o;
+        QTest::newRow("3 search, no word") << 3 << 1 << 0 << true << ""
+                                           << "https://reply.example/" << s;
+        QTest::newRow("3 search, habit") << 3 << 1 << 0 << true << "周杰伦"
+                                         << "https://habit.example/s?w=" + word << s + "周杰伦";
+        QTest::newRow("3 search, no habit") << 3 << 1 << 0 << false << "周杰伦"
+                                            << "" << s + "周杰伦";
+        QTest::newRow("3 site") << 3 << 0 << 0 << false << ""
+                                << "https://reply.example/" << o;
+        QTest::newRow("other model") << 4 << 1 << 0 << true << "周杰伦"
+                                     << ""
+                                     << "";
+    }
+    void models()
+    {
+        QFETCH(int, model);
+        QFETCH(int, isSearch);
+        QFETCH(int, enableUrl);
+        QFETCH(bool, habit);
+        QFETCH(QString, searchWord);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        if (habit)
+            preferences->addUserHabit(UserHabit{5, "https://habit.example/", "https://habit.example/s?w=*"});
+        runner = std::make_unique<IntentRunner>(&view, preferences.get(), Host);
+        SemanticParsingResult r = reply(5, model);
+        r.isSearch = isSearch;
+        r.enableUrl = enableUrl;
+        r.searchWord = searchWord;
+        r.website = "https://reply.example/";
+        r.searchUrl = "https://reply.example/s?w=*";
+        runner->handleIntent(r, "sentence");
+        QCOMPARE(opener.openedAddresses(), opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(view.calls,
+                 message.isEmpty() ? QStringList() : QStringList{"setInputText(" + message + ")"});
+        QCOMPARE(runner->serviceCategory(), model == 2 ? 5 : IntentRunner::DefaultServiceCategory);
+    }
+
+    void savedHabitServesTheNextSearch()
+    {
+        SemanticParsingResult r = reply(7, 3);
+        r.saveService = 1;
+        r.isSearch = 1;
+        r.searchWord = "歌";
+        r.website = "https://music.example/";
+        r.searchUrl = "https://music.example/find?k=*";
+        runner->handleIntent(r, "歌");
+        QCOMPARE(opener.openedAddresses(), QStringList{"https://music.example/find?k=" + encoded("歌")});
+        QCOMPARE(runner->userHabits().value(7).searchUrl, QString("https://music.example/find?k=*"));
+        // Written to the habit file, so a new runner knows it too.
+        IntentRunner again(&view, preferences.get(), Host);
+        QCOMPARE(again.userHabits().value(7).website, QString("https://music.example/"));
+    }
+
+    void onlyWebAddressesAreOpened_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("no scheme") << "/usr/bin/xterm";
+        QTest::newRow("smb") << "smb://host/share";
+    }
+    void onlyWebAddressesAreOpened()
+    {
+        QFETCH(QString, website);
+        SemanticParsingResult r = reply(5, 1);
+        r.website = website;
+        runner->handleIntent(r, "x");
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(opener.refused.isEmpty()); // not even asked
+        QVERIFY(launcher.launches.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestIntentRunner)
+#include "tst_intentrunner.moc"
