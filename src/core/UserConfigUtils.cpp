@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QTextCodec>
 
 namespace {
 
@@ -39,6 +40,21 @@ int readTruthValue(const QSettings &s, const char *key, int def)
                : 1;
 }
 
+// The bytes as text when they are valid UTF-8 without control characters, else nothing.
+std::optional<QString> readableUtf8(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString text =
+        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (bytes.isEmpty() || state.invalidChars > 0)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return std::nullopt;
+    }
+    return text;
+}
+
 QString readProtectedText(const QSettings &s, const char *key, const QString &def)
 {
     QString stored = readText(s, key, def);
@@ -49,6 +65,9 @@ QString readProtectedText(const QSettings &s, const char *key, const QString &de
     if (decoded) {
         if (const auto clear = DataProtection::instance().unprotect(*decoded))
             return QString::fromUtf8(*clear);
+        // Written by versions that only encoded it: Base64 of the UTF-8 password.
+        if (const auto text = readableUtf8(*decoded))
+            return *text;
     }
     // Written before passwords were protected: it is the password itself.
     return stored;

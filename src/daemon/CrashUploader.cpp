@@ -1,6 +1,7 @@
 #include "daemon/CrashUploader.h"
 
 #include "core/ServiceConfig.h"
+#include "net/LogUploadForm.h"
 
 #include <QDebug>
 #include <QFile>
@@ -13,16 +14,6 @@
 namespace {
 
 const char kUploadPath[] = "/DravelTessorV2/clientCrash/upload";
-
-QHttpPart textPart(const QByteArray &disposition, const QByteArray &body = QByteArray())
-{
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
-    if (!body.isNull())
-        part.setBody(body);
-    return part;
-}
 
 } // namespace
 
@@ -85,26 +76,15 @@ bool CrashUploader::start()
         return false;
     }
 
-    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart logPart = textPart(QByteArrayLiteral("form-data; name=\"log\"; filename=\"") +
-                                 m_logFilePath.toUtf8() + QByteArrayLiteral("\""));
-    logPart.setBodyDevice(file);
-    file->setParent(body);
-    body->append(logPart);
-
     // Keys sorted as text; every field is sent, empty when the report lacked it.
-    const QPair<const char *, QString> fields[] = {
-        {"clientVersion", m_report.clientVersion},
-        {"customerCode", m_report.customerCode},
-        {"dongleID", m_report.dongleID},
-        {"osVersion", m_report.osVersion},
-        {"remarks", m_report.remarks},
-        {"remoteID", m_report.remoteID},
-    };
-    for (const auto &field : fields) {
-        body->append(textPart(QByteArrayLiteral("form-data; name=\"") + field.first + QByteArrayLiteral("\""),
-                              field.second.toUtf8()));
-    }
+    QHttpMultiPart *body = LogUploadForm::create(file, {
+                                                           {"clientVersion", m_report.clientVersion},
+                                                           {"customerCode", m_report.customerCode},
+                                                           {"dongleID", m_report.dongleID},
+                                                           {"osVersion", m_report.osVersion},
+                                                           {"remarks", m_report.remarks},
+                                                           {"remoteID", m_report.remoteID},
+                                                       });
 
     m_manager = new QNetworkAccessManager(this);
     if (const auto proxy = proxyFor(m_report))

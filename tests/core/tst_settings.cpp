@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("text") << QByteArray("httpHost=proxy.local") << "httpHost" << QVariant("proxy.local");
         QTest::newRow("text with comma") << QByteArray("hotWord=a, b") << "hotWord" << QVariant("a, b");
         QTest::newRow("clear password") << QByteArray("httpPw=plain") << "httpPw" << QVariant("plain");
+        QTest::newRow("clear password that is Base64 of no text")
+            << QByteArray("httpPw=abcd") << "httpPw" << QVariant("abcd");
+        QTest::newRow("Base64-only password")
+            << QByteArray("httpPw=cGEgc3Mh") << "httpPw" << QVariant("pa ss!");
         QTest::newRow("memory-only key ignored") << QByteArray("hostName=h") << "hostName" << QVariant("");
     }
     void storedValuesAreConverted()

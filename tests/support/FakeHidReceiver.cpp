@@ -17,6 +17,11 @@ public:
         QMutexLocker lock(&mOwner->mMutex);
         if (mReading)
             mOwner->mReleasedDuringRead = true;
+        // What the closed device had not yet delivered is gone with it.
+        mOwner->mPending.clear();
+        // The reader has ended, so whatever it took has been handed on.
+        mOwner->mReadCallAtTake = 0;
+        mOwner->mReadStarted.wakeAll();
     }
 
     int write(const quint8 *data, int length) override
@@ -33,6 +38,8 @@ public:
             if (r.first == message)
                 mOwner->mPending.append(r.second);
         }
+        if (mOwner->mResponder)
+            mOwner->mPending.append(mOwner->mResponder(message));
         mOwner->mArrived.wakeAll();
         return length;
     }
@@ -42,6 +49,8 @@ public:
         QMutexLocker lock(&mOwner->mMutex);
         ++mReading;
         ++mOwner->mReading;
+        ++mOwner->mReadCalls;
+        mOwner->mReadStarted.wakeAll();
         QDeadlineTimer deadline(timeoutMs);
         int result = 0;
         for (;;) {
@@ -53,6 +62,7 @@ public:
             }
             if (!mOwner->mPending.isEmpty()) {
                 const QByteArray frame = mOwner->mPending.takeFirst();
+                mOwner->mReadCallAtTake = mOwner->mReadCalls;
                 result = qMin(length, frame.size());
                 std::memcpy(data, frame.constData(), size_t(result));
                 break;
@@ -187,4 +197,21 @@ bool FakeHidReceiver::releasedDuringRead() const
 {
     QMutexLocker lock(&mMutex);
     return mReleasedDuringRead;
+}
+
+void FakeHidReceiver::setResponder(std::function<QList<QByteArray>(const QByteArray &)> responder)
+{
+    QMutexLocker lock(&mMutex);
+    mResponder = std::move(responder);
+}
+
+bool FakeHidReceiver::waitForReader(int timeoutMs)
+{
+    QMutexLocker lock(&mMutex);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!mPending.isEmpty() || (mReadCallAtTake != 0 && mReadCalls <= mReadCallAtTake)) {
+        if (!mReadStarted.wait(&mMutex, deadline))
+            return false;
+    }
+    return true;
 }

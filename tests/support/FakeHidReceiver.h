@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <functional>
 #include <memory>
 
 // A receiver behind the HID backend: it lists interfaces that tests plug and unplug, records every
@@ -26,6 +27,12 @@ public:
 
     // A written report whose 32 message bytes equal request is answered with reply.
     void addReply(const QByteArray &request, const QByteArray &reply);
+    // Called with the 32 message bytes of every written report; what it returns is read next, in
+    // order. Runs under the receiver's lock: it must not call back into the receiver.
+    void setResponder(std::function<QList<QByteArray>(const QByteArray &message)> responder);
+    // Waits until every queued frame has been read and handed on, that is until the reader has
+    // come back for the next read. False when that does not happen within the time.
+    bool waitForReader(int timeoutMs = 2000);
     // Queues bytes for the next read (any length, to feed short reads too).
     void deliver(const QByteArray &frame);
     void failNextRead();
@@ -42,6 +49,10 @@ private:
     friend class FakeHidDevice;
     mutable QMutex mMutex;
     QWaitCondition mArrived;
+    QWaitCondition mReadStarted;
+    std::function<QList<QByteArray>(const QByteArray &)> mResponder;
+    quint64 mReadCalls = 0;
+    quint64 mReadCallAtTake = 0;
     QList<HidInterfaceInfo> mInterfaces;
     QList<QByteArray> mPending;
     QList<QPair<QByteArray, QByteArray>> mReplies;

@@ -1,0 +1,317 @@
+// The start-up server request chain and the version checks of the main window presenter.
+#include "presenters/MainWindowPresenter.h"
+
+#include "common/JsonUtils.h"
+#include "core/UserConfigUtils.h"
+#include "net/HttpManager.h"
+#include "presenters/MainWindowView.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString kDelayOpenTime = QStringLiteral("delay_open_time");
+const QString kNoRemoteFlashId = QStringLiteral("0000000000000000");
+
+} // namespace
+
+// Wraps a chain callback so that it does nothing once the presenter is gone or a receiver
+// insertion has started a new run: a late answer of an old run must not finish a step of the new.
+template <class F> auto MainWindowPresenter::chainStep(F step)
+{
+    QPointer<MainWindowPresenter> self(this);
+    const int run = mChainRun;
+    return [self, run, step](auto... args) {
+        if (self && self->mChainRun == run)
+            step(args...);
+    };
+}
+
+void MainWindowPresenter::startHttpChain()
+{
+    mChain = ChainState();
+    ++mChainRun;
+    mTimerHttpController->start();
+}
+
+void MainWindowPresenter::onHttpTimeout(QString url)
+{
+    qDebug() << "MainWindow::onHttpTimeout:" << url;
+}
+
+void MainWindowPresenter::onHttpError(QString url, QNetworkReply::NetworkError error)
+{
+    qDebug() << "MainWindow::onHttpError: url:" << url << ", error:" << error;
+}
+
+void MainWindowPresenter::setDelayOpenTime(int ms)
+{
+    mDelayOpenTime = qBound(0, ms, MaxDelayOpenMs);
+}
+
+void MainWindowPresenter::onTimerHttpController()
+{
+    ChainState &c = mChain;
+    HttpManager *http = mHttpManager;
+    using NetError = QNetworkReply::NetworkError;
+
+    if (!c.configRequested) {
+        c.configRequested = true;
+        qDebug() << "getSystemConfig...";
+        http->queryAllSystemConfig(chainStep([this](bool ok, QList<SystemConfig> list) {
+                                       mChain.configFinished = true;
+                                       if (ok) {
+                                           mSystemConfigs = list;
+                                           for (const SystemConfig &entry : qAsConst(mSystemConfigs)) {
+                                               if (entry.name != kDelayOpenTime)
+                                                   continue;
+                                               setDelayOpenTime(entry.params.toInt());
+                                               mConfig->setDelayOpenDeviceTime(mDelayOpenTime);
+                                           }
+                                       } else {
+                                           setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
+                                       }
+                                       qDebug() << "mDelayOpenTime:" << mDelayOpenTime;
+                                   }),
+                                   chainStep([this](QString) {
+                                       mChain.configFinished = true;
+                                       setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
+                                       qDebug() << "getSystemConfig timeout,DelayOpenTime:" << mDelayOpenTime;
+                                   }),
+                                   chainStep([this](QString, NetError error) {
+                                       mChain.configFinished = true;
+                                       setDelayOpenTime(mConfig->getDelayOpenDeviceTime());
+                                       qDebug() << "getSystemConfig error:" << error
+                                                << ", mDelayOpenTime:" << mDelayOpenTime;
+                                   }));
+    }
+    if (!c.configFinished)
+        return;
+
+    if (!c.deviceListRequested) {
+        c.deviceListRequested = true;
+        qDebug() << "getDeviceInfoList...";
+        http->getDeviceInfoList(chainStep([this](bool ok, QList<DeviceInfo> list) {
+                                    if (!ok) {
+                                        qDebug() << "?????";
+                                        return;
+                                    }
+                                    mChain.deviceListFinished = true;
+                                    mDeviceInfos = list;
+                                    if (!mTimerDeviceController->isActive())
+                                        mTimerDeviceController->start();
+                                }),
+                                chainStep([this](QString) {
+                                    mChain.deviceListRequested = false;
+                                    qDebug() << "getDeviceInfoList timeout...";
+                                }),
+                                chainStep([this](QString, NetError error) {
+                                    mChain.deviceListRequested = false;
+                                    qDebug() << "getDeviceInfoList error:" << error;
+                                }));
+    }
+    if (!c.deviceListFinished)
+        return;
+
+    if (!c.languageListRequested) {
+        c.languageListRequested = true;
+        qDebug() << "getIFlyLanguageList...";
+        http->getIFlyLanguageList(chainStep([this](bool ok, QList<RecogLanguge> list) {
+                                      if (!ok) {
+                                          qDebug() << "?????";
+                                          return;
+                                      }
+                                      mChain.languageListFinished = true;
+                                      mLanguages = list;
+                                      view->setLanguages(list);
+                                      int index = mConfig->getRecognitionLanguage();
+                                      if (index >= list.size()) {
+                                          mConfig->setRecognitionLanguage(0);
+                                          mConfig->setVoiceTranslateSourceLanguage(0);
+                                          index = 0;
+                                      }
+                                      view->setRecognitionLanguage(index);
+                                      view->setVoiceTranslateSourceLanguage(index);
+                                  }),
+                                  chainStep([this](QString) {
+                                      mChain.languageListRequested = false;
+                                      qDebug() << "getIFlyLanguageList timeout...";
+                                  }),
+                                  chainStep([this](QString, NetError error) {
+                                      mChain.languageListRequested = false;
+                                      qDebug() << "getIFlyLanguageList error:" << error;
+                                  }));
+    }
+    if (!c.languageListFinished)
+        return;
+
+    if (!c.ipAddressRequested) {
+        c.ipAddressRequested = true;
+        http->getIpAddress(chainStep([this](bool ok, QString address) {
+                               mChain.ipAddressFinished = true;
+                               if (ok) {
+                                   mIpAddress = address;
+                                   mChain.ipAddressFound = true;
+                               }
+                           }),
+                           chainStep([this](QString) {
+                               mChain.ipAddressFinished = true;
+                               qDebug() << "getIpAddress timeout...";
+                           }),
+                           chainStep([this](QString, NetError error) {
+                               mChain.ipAddressFinished = true;
+                               qDebug() << "getIpAddress error:" << error;
+                           }));
+    }
+    if (!c.ipAddressFinished)
+        return;
+
+    if (c.ipAddressFound) {
+        if (!c.ipInfoRequested) {
+            c.ipInfoRequested = true;
+            http->getIpInfo(mIpAddress, chainStep([this](bool ok, IpInfo info) {
+                                mChain.ipInfoFinished = true;
+                                if (ok) {
+                                    mIpInfo = info;
+                                    mChain.ipInfoFound = true;
+                                }
+                            }),
+                            chainStep([this](QString) {
+                                mChain.ipInfoFinished = true;
+                                qDebug() << "getIpInfo timeout...";
+                            }),
+                            chainStep([this](QString, NetError error) {
+                                mChain.ipInfoFinished = true;
+                                qDebug() << "getIpInfo error:" << error;
+                            }));
+        }
+        if (!c.ipInfoFinished)
+            return;
+    }
+
+    if (c.ipInfoFound) {
+        if (!c.ipUploadRequested) {
+            c.ipUploadRequested = true;
+            qDebug() << "uploadIpInfo...";
+            http->uploadIpInfo(mIpInfo, chainStep([this](bool ok, IpInfo) {
+                                   mChain.ipUploadFinished = true;
+                                   if (ok)
+                                       qDebug() << "uploadIpInfo succ";
+                               }),
+                               chainStep([this](QString) {
+                                   mChain.ipUploadFinished = true;
+                                   qDebug() << "uploadIpInfo timeout...";
+                               }),
+                               chainStep([this](QString, NetError error) {
+                                   mChain.ipUploadFinished = true;
+                                   qDebug() << "uploadIpInfo error:" << error;
+                               }));
+        }
+        if (!c.ipUploadFinished)
+            return;
+    }
+
+    // At most once per process; registration does not wait for its answer.
+    if (!mVersionStepEntered && mConfig->getCheckUpdate() != 0) {
+        mVersionStepEntered = true;
+        if (!c.versionRequested) {
+            c.versionRequested = true;
+            http->getAppVersion(chainStep([this](bool ok, VersionInfo info) {
+                                    mChain.versionFinished = true;
+                                    if (ok)
+                                        onStartupVersion(info);
+                                }),
+                                chainStep([this](QString) {
+                                    mChain.versionFinished = true;
+                                    qDebug() << "getAppVersion timeout...";
+                                }),
+                                chainStep([this](QString, NetError error) {
+                                    mChain.versionFinished = true;
+                                    qDebug() << "getAppVersion error:" << error;
+                                }));
+        }
+        if (!c.versionFinished)
+            return;
+    }
+
+    if (isDeviceReady() && !c.registerRequested) {
+        c.registerRequested = true;
+        if (mDevice.remoteFlashID == kNoRemoteFlashId)
+            return;
+        http->registerDevice(
+            Device(mDevice), chainStep([this](bool ok, Device reply) {
+                if (!ok)
+                    return;
+                qDebug() << "登录成功...";
+                mDevice.id = reply.id;
+            }),
+            chainStep([](QString) { qDebug() << "registerDevice timeout..."; }),
+            chainStep([](QString, NetError error) { qDebug() << "registerDevice error:" << error; }));
+    }
+}
+
+// ---- version check ---------------------------------------------------------------------------
+
+void MainWindowPresenter::showNewVersion(const VersionInfo &info)
+{
+    QString text = QStringLiteral("发现新版本:") + info.version;
+    for (const QString &line : info.description.split(QLatin1Char('#')))
+        text += QStringLiteral("\r\n") + line;
+    view->setUpdateDescription(text);
+    view->toShowUpdatePage(1);
+}
+
+void MainWindowPresenter::onStartupVersion(const VersionInfo &info)
+{
+    emit signalAppVersion(info);
+    if (!JsonUtils::isEqual(info.version, QLatin1String(ClientVersion)))
+        showNewVersion(info);
+}
+
+void MainWindowPresenter::onCheckVersion()
+{
+    qDebug() << "onCheckVersion";
+    QPointer<MainWindowPresenter> self(this);
+    mHttpManager->getAppVersion(
+        [self](bool ok, VersionInfo info) {
+            if (!self)
+                return;
+            qDebug() << "getAppVersion result:" << (ok ? "true" : "false");
+            if (!ok)
+                return;
+            emit self->signalAppVersion(info);
+            qDebug() << "MainWindowPresenter::onCheckVersion() newset version:" << info.version;
+            if (JsonUtils::isEmpty(info.version) || self->isForegroundFullScreen() ||
+                JsonUtils::isEqual(info.version, QLatin1String(ClientVersion)))
+                return;
+            self->showNewVersion(info);
+        },
+        mHttpTimeoutFunc, mHttpErrorFunc);
+}
+
+void MainWindowPresenter::checkNewestAppVersion()
+{
+    qDebug() << "checkNewestAppVersion";
+    QPointer<MainWindowPresenter> self(this);
+    mHttpManager->getAppVersion(
+        [self](bool ok, VersionInfo info) {
+            if (!self || !ok)
+                return;
+            qDebug() << "MainWindowPresenter::checkNewestAppVersion() newset version:" << info.version;
+            emit self->signalAppVersion(info);
+            if (self->mConfig->getCheckUpdate() == 0 || self->isForegroundFullScreen())
+                return;
+            if (JsonUtils::isEqual(info.version, QLatin1String(ClientVersion)))
+                self->view->toShowUpdatePage(0);
+            else
+                self->showNewVersion(info);
+        },
+        mHttpTimeoutFunc, mHttpErrorFunc);
+}
+
+void MainWindowPresenter::recvUpdataSignalNoUpdata()
+{
+    stopTimer(mTimerCheckVersion);
+}
