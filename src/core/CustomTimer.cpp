@@ -1,11 +1,19 @@
 #include "core/CustomTimer.h"
 
+#include "core/UserConfigUtils.h"
+
 #include <chrono>
 
 CustomTimer::CustomTimer(int interval, std::function<void()> callback)
     : interval(interval)
     , callback(std::move(callback))
-{}
+{
+    // The calls change settings: they end before the settings' final flush at quit, rather
+    // than have their changes refused or reach a process that is going away.
+    connect(
+        UserConfigUtils::getInstance(), &UserConfigUtils::aboutToStopWriter, this, [this] { stop(); },
+        Qt::DirectConnection);
+}
 
 CustomTimer::~CustomTimer()
 {

@@ -8,7 +8,8 @@
 #include <mutex>
 
 // Calls one function again and again on a thread of its own, with a fixed pause between the
-// end of one call and the start of the next. No event loop, no catching up.
+// end of one call and the start of the next. No event loop, no catching up. The calls end by
+// themselves when the program quits, before the settings' final flush.
 class CustomTimer : public QThread
 {
 public:

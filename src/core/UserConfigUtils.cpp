@@ -6,10 +6,17 @@
 #include "platform/DataProtection.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QTextCodec>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -94,6 +101,39 @@ constexpr bool sameKey(const char *a, const char *b)
 } // namespace
 
 namespace {
+// Every live service, so that the application's end reaches them all. Never destroyed: it is
+// used while static objects are torn down.
+std::mutex &liveMutex()
+{
+    static auto *mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<UserConfigUtils *> &liveServices()
+{
+    static auto *services = new std::vector<UserConfigUtils *>;
+    return *services;
+}
+
+// Changes under way on this thread (a listener may change a setting in turn): a quit that
+// starts inside one does not wait for itself.
+thread_local int t_changing = 0;
+
+// Row of the persistent setting `key` in the table, for the refusal log; -1 for none.
+int rowOf(const char *key)
+{
+    static const char *const keys[] = {
+#define VORLIX_KEY_NAME(kind, type, field, Name, def) #field,
+        VORLIX_USER_PREFERENCES(VORLIX_KEY_NAME)
+#undef VORLIX_KEY_NAME
+    };
+    static_assert(sizeof(keys) / sizeof(keys[0]) <= 64, "one bit per setting");
+    for (size_t i = 0; i < sizeof(keys) / sizeof(keys[0]); ++i) {
+        if (std::strcmp(keys[i], key) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
 UserConfigUtils *makeDefaultInstance()
 {
     return new UserConfigUtils(AppPaths::preferencesFilePath());
@@ -124,21 +164,90 @@ UserConfigUtils::UserConfigUtils(const QString &iniPath)
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &UserConfigUtils::stopWriter,
                 Qt::DirectConnection);
+    {
+        std::lock_guard<std::mutex> lock(liveMutex());
+        liveServices().push_back(this);
+    }
+    static std::once_flag registered;
+    std::call_once(registered, [] { qAddPostRoutine(&UserConfigUtils::onApplicationGone); });
 }
 
 UserConfigUtils::~UserConfigUtils()
 {
+    {
+        std::lock_guard<std::mutex> lock(liveMutex());
+        auto &services = liveServices();
+        services.erase(std::remove(services.begin(), services.end(), this), services.end());
+    }
     stopWriter();
     delete m_worker;
 }
+
+// Runs as the application object is destroyed, after every aboutToQuit handler and before any
+// static object goes.
+void UserConfigUtils::onApplicationGone()
+{
+    std::lock_guard<std::mutex> lock(liveMutex());
+    for (UserConfigUtils *service : liveServices()) {
+        // No quit came (the object went without exec()): the final flush happens here.
+        service->stopWriter();
+        service->enterPhase(ApplicationGone);
+    }
+}
+
+void UserConfigUtils::enterPhase(Phase phase)
+{
+    m_flushThread = std::this_thread::get_id();
+    // After the thread id: a change that sees the phase sees the id. Every change counts itself
+    // before it reads the phase, so one that read the old phase is counted here.
+    m_phase = phase;
+    while (m_changing.load() > t_changing)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// Admits a change, or refuses it once the program is quitting; counted while the change runs.
+class UserConfigUtils::ChangeScope
+{
+public:
+    ChangeScope(UserConfigUtils &service, const char *key)
+        : m_service(service)
+    {
+        ++service.m_changing;
+        ++t_changing;
+        const int phase = service.m_phase.load();
+        if (phase == ApplicationGone)
+            return; // not even a log line: Qt is going away
+        if (phase == Flushed && std::this_thread::get_id() != service.m_flushThread) {
+            // Once per setting: a thread that keeps trying must not flood the log at exit.
+            const int row = rowOf(key);
+            const quint64 bit = row < 0 ? 0 : quint64(1) << row;
+            if (!(service.m_refusalsLogged.fetch_or(bit) & bit))
+                qWarning() << "UserConfigUtils: change of" << key << "refused, the program is quitting";
+            return;
+        }
+        m_admitted = true;
+    }
+    ~ChangeScope()
+    {
+        --t_changing;
+        --m_service.m_changing;
+    }
+    bool admitted() const { return m_admitted; }
+
+private:
+    UserConfigUtils &m_service;
+    bool m_admitted = false;
+};
 
 void UserConfigUtils::stopWriter()
 {
     if (!writerThread.isRunning() || QThread::currentThread() == &writerThread)
         return;
-    // From here on each change is written at once on the thread that makes it: after the quit no
-    // event loop is left to deliver a queued one. The writer's mutex keeps the writes apart, and
-    // each writes what memory holds, so their order does not matter.
+    // The threads that change settings end first, so none is cut off half-way.
+    emit aboutToStopWriter();
+    // From here on only this thread's changes are written, at once, with no event loop left to
+    // deliver queued ones; other threads' changes are refused.
+    enterPhase(Flushed);
     connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate, Qt::DirectConnection);
     disconnect(m_queuedWrites);
     // Queued after every pending write, so they all run first; the writer then comes over to
@@ -201,6 +310,9 @@ UserPreferences UserConfigUtils::snapshot() const
 template <class T>
 void UserConfigUtils::store(T UserPreferences::*field, const T &value, const char *key, bool skipUnchanged)
 {
+    const ChangeScope scope(*this, key);
+    if (!scope.admitted())
+        return;
     {
         QWriteLocker lock(&m_lock);
         if (skipUnchanged && m_preferences.*field == value)

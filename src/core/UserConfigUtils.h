@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <optional>
+#include <thread>
 
 class UCWorker;
 
@@ -44,15 +45,29 @@ public:
     // How the persistent setting `key` is stored; empty for anything that is not one.
     static std::optional<PreferenceKind> kindOf(const QString &key);
 
-    // Writes out every queued change and stops the writer thread; later changes are written
-    // at once on the thread that makes them. Runs on aboutToQuit, so nothing is lost at exit.
+    // The final flush: tells the threads that change settings to stop (aboutToStopWriter),
+    // writes out every queued change and stops the writer thread. Later changes made on the
+    // thread that called it are written at once; changes from any other thread are refused with
+    // a log line. Runs on aboutToQuit (or, failing that, as the application object goes), so
+    // nothing is lost at exit. Once the application object is gone every change is refused
+    // without a word: nothing of Qt may run then.
     void stopWriter();
 
 signals:
     void signalChange();
     void signalUpdate(QString key, QVariant value);
+    // Emitted on the quitting thread just before the final flush: threads that change settings
+    // (timers on threads of their own, workers) stop here.
+    void aboutToStopWriter();
 
 private:
+    enum Phase { Running, Flushed, ApplicationGone };
+    class ChangeScope;
+    friend class ChangeScope;
+    static void onApplicationGone();
+    // Enters `phase`, then waits for the changes still under way on other threads.
+    void enterPhase(Phase phase);
+
     void readConfig();
     // The in-memory value of the persistent setting `key`; invalid for any other key.
     QVariant currentValue(const QString &key) const;
@@ -65,4 +80,10 @@ private:
     QMetaObject::Connection m_queuedWrites;
     mutable QReadWriteLock m_lock;
     UserPreferences m_preferences;
+    // Changes under way; the step to a later phase waits until they are done. Plain atomics,
+    // no Qt: they are used while Qt is going away.
+    std::atomic<int> m_changing{0};
+    std::atomic<int> m_phase{Running};
+    std::thread::id m_flushThread;
+    std::atomic<quint64> m_refusalsLogged{0}; // one bit per setting
 };

@@ -24,7 +24,8 @@ struct Prepared
 };
 
 std::atomic<const Prepared *> s_prepared{nullptr};
-std::atomic_flag s_entered = ATOMIC_FLAG_INIT;
+std::atomic<bool> s_entered{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "used in a signal handler");
 std::atomic<pid_t> s_reportingThread{0};
 
 // How long a thread that crashes while another one sends the report waits for it.
@@ -86,7 +87,7 @@ void onFatalSignal(int sig, siginfo_t *, void *)
 {
     const int savedErrno = errno;
     const pid_t self = pid_t(::syscall(SYS_gettid));
-    if (s_entered.test_and_set()) {
+    if (s_entered.exchange(true)) {
         // Another thread is sending the report: ending the process now would cut it short.
         // Its re-raise ends us; a crash inside the handler on that same thread does not wait.
         if (s_reportingThread.load() != self) {
@@ -147,6 +148,11 @@ void FatalSignalHook::prepare(const QByteArray &report, const QString &socketPat
     }
     p->daemonPath = QFile::encodeName(daemonPath);
     p->report = report;
-    // The old record is left alive: a crashing thread may be reading it right now.
-    s_prepared.store(p);
+    const Prepared *old = s_prepared.exchange(p);
+    // The handler marks its entry before it reads the record, and we swap before we look at
+    // that mark (both sequentially consistent): when no handler has entered by now, none can
+    // hold the old record, and any that enters later reads the new one. Once a handler has
+    // entered, old records stay: the process is ending anyway.
+    if (!s_entered.load())
+        delete old;
 }

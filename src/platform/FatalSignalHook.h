@@ -12,7 +12,8 @@ class FatalSignalHook
 public:
     static void install();
 
-    // Thread-safe; the last call wins. A socket path longer than a local socket address can
+    // Thread-safe; the last call wins, and the record it replaces is freed unless a crash may be
+    // reading it. A socket path longer than a local socket address can
     // hold disables sending.
     static void prepare(const QByteArray &report, const QString &socketPath, const QString &daemonPath);
 

@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -74,20 +76,7 @@ bool XTestKeyInjector::ensureDisplay()
     }
     m_display = display;
 
-    int minKeycode = 0, maxKeycode = 0, perKeycode = 0;
-    XDisplayKeycodes(display, &minKeycode, &maxKeycode);
-    KeySym *map = XGetKeyboardMapping(display, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
-    if (map) {
-        for (int code = minKeycode; code <= maxKeycode; ++code) {
-            const KeySym *syms = map + (code - minKeycode) * perKeycode;
-            bool empty = true;
-            for (int i = 0; i < perKeycode && empty; ++i)
-                empty = syms[i] == NoSymbol;
-            if (empty)
-                m_spare.push_back({static_cast<unsigned char>(code), 0, 0});
-        }
-        XFree(map);
-    }
+    refreshSpare();
     if (m_spare.empty())
         qWarning() << "XTestKeyInjector: no unused keycode, characters outside the keymap cannot be typed";
     return true;
@@ -192,8 +181,40 @@ unsigned char XTestKeyInjector::existingKeycode(unsigned long keysym)
     return XkbKeycodeToKeysym(m_display, code, state.group, 0) == keysym ? code : 0;
 }
 
+void XTestKeyInjector::refreshSpare()
+{
+    int minKeycode = 0, maxKeycode = 0, perKeycode = 0;
+    XDisplayKeycodes(m_display, &minKeycode, &maxKeycode);
+    KeySym *map =
+        XGetKeyboardMapping(m_display, KeyCode(minKeycode), maxKeycode - minKeycode + 1, &perKeycode);
+    if (!map)
+        return;
+    std::vector<Lent> spare;
+    for (int code = minKeycode; code <= maxKeycode; ++code) {
+        const KeySym *syms = map + (code - minKeycode) * perKeycode;
+        const auto known = std::find_if(m_spare.begin(), m_spare.end(),
+                                        [code](const Lent &lent) { return lent.keycode == code; });
+        // A keycode stays ours while it holds nothing or the symbol we lent it; anything else
+        // is a key another program gave it since.
+        const unsigned long lentSym = known != m_spare.end() ? known->keysym : 0;
+        bool ours = true;
+        for (int i = 0; i < perKeycode && ours; ++i)
+            ours = syms[i] == NoSymbol || (lentSym != 0 && syms[i] == lentSym);
+        if (!ours)
+            continue;
+        const bool stillLent = lentSym != 0 && syms[0] == lentSym;
+        spare.push_back({static_cast<unsigned char>(code), stillLent ? lentSym : 0,
+                         known != m_spare.end() ? known->lastUse : 0});
+    }
+    XFree(map);
+    m_spare = std::move(spare);
+}
+
 unsigned char XTestKeyInjector::lendKeycode(unsigned long keysym)
 {
+    // Another program may have reloaded the keymap since: a keycode that was free may be a key
+    // now, and lending it would take that key away.
+    refreshSpare();
     if (m_spare.empty())
         return 0;
     // The least recently used keycode, so a client still catching up keeps recent characters.

@@ -38,6 +38,8 @@ private:
     bool tap(unsigned char keycode);
     unsigned char existingKeycode(unsigned long keysym);
     unsigned char lendKeycode(unsigned long keysym);
+    // Reads which keycodes are free (or still hold what we lent them) from the current keymap.
+    void refreshSpare();
     bool isSpare(unsigned char keycode) const;
 
     _XDisplay *m_display = nullptr;

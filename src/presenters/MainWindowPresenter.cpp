@@ -10,6 +10,7 @@
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowView.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
@@ -43,6 +44,7 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mChooser(services.chooser)
     , mIFlySpeech(services.iflySpeech ? services.iflySpeech : IFlySpeech::getInstance())
     , mIFlyWebSpeech(services.iflyWebSpeech ? services.iflyWebSpeech : IFlyWebSpeech::getInstance())
+    , mBaiduSpeech(services.baiduSpeech ? services.baiduSpeech : BaiduSpeech::getInstance())
     , mRecordManager(services.recordManager ? services.recordManager : RecordManager::getInstance())
     , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mHookManager(services.hookManager ? services.hookManager : HookManager::getInstance())

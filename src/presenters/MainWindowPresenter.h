@@ -20,6 +20,7 @@
 #include <optional>
 
 class AppAutoRunUtils;
+class BaiduSpeech;
 class BLEManager;
 class DBManager;
 class FileChooser;
@@ -50,6 +51,7 @@ struct MainWindowServices
     FileChooser *chooser = nullptr;
     IFlySpeech *iflySpeech = nullptr;
     IFlyWebSpeech *iflyWebSpeech = nullptr;
+    BaiduSpeech *baiduSpeech = nullptr;
     RecordManager *recordManager = nullptr;
     VolumeManager *volumeManager = nullptr;
     HookManager *hookManager = nullptr;
@@ -356,6 +358,7 @@ private:
     FileChooser *mChooser;
     IFlySpeech *mIFlySpeech;
     IFlyWebSpeech *mIFlyWebSpeech;
+    BaiduSpeech *mBaiduSpeech;
     RecordManager *mRecordManager;
     VolumeManager *mVolumeManager;
     HookManager *mHookManager;

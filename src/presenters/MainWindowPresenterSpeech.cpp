@@ -1,12 +1,16 @@
 // What the main window presenter asks of the speech engines and the microphone capture.
 #include "presenters/MainWindowPresenter.h"
 
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
 
+#include <QNetworkProxy>
+
 void MainWindowPresenter::setEnginesDeviceType(int type)
 {
+    mBaiduSpeech->setDeviceType(type);
     mIFlySpeech->setDeviceType(type);
     mIFlyWebSpeech->setDeviceType(type);
 }
@@ -27,7 +31,11 @@ void MainWindowPresenter::setEngineProxy(bool enable, const QString &host, const
     mIFlySpeech->setProxy(enable, host, port);
 }
 
-void MainWindowPresenter::setRelayProxy(bool, const QNetworkProxy &) {}
+// The relay engine's sockets take the proxy object as it is, whatever the flag.
+void MainWindowPresenter::setRelayProxy(bool enable, const QNetworkProxy &proxy)
+{
+    mBaiduSpeech->setNetworkProxy(enable, proxy);
+}
 
 void MainWindowPresenter::uploadHotWords()
 {

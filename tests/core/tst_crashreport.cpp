@@ -3,12 +3,15 @@
 #include "core/CrashReportFilter.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/FatalSignalHook.h"
 
 #include <QtTest>
 
 #include <QLocalSocket>
 
 #include <csignal>
+
+#include <malloc.h>
 
 namespace {
 
@@ -202,6 +205,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(homeFileLines("fake-daemon-messages.txt").size(), 1, 3000);
         QCOMPARE(parse(homeFileLines("fake-daemon-messages.txt").first())["remoteID"].toString(),
                  QStringLiteral("R-5"));
+    }
+
+    // A record replaced by a later report is freed, unless a crash may be reading it.
+    void preparingAgainFreesTheEarlierRecord()
+    {
+        const QByteArray report(256 * 1024, 'r');
+        const QString socket = AppPaths::localServerName("nobody-listens");
+        FatalSignalHook::prepare(report, socket, QString());
+        // Large blocks come from mmap and count apart.
+        const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+        const size_t before = inUse();
+        for (int i = 0; i < 64; ++i)
+            FatalSignalHook::prepare(QByteArray(report.size(), char('a' + i % 26)), socket, QString());
+        const size_t grown = inUse() - before;
+        QVERIFY2(grown < 2 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes kept").arg(grown)));
+    }
+
+    void reportsPreparedWhileTheProcessCrashesArriveWhole()
+    {
+        writePreferences({"saveRemoteID=R-7"});
+        QTemporaryDir dir;
+        DaemonSocketRecorder daemon;
+        QSignalSpy received(&daemon, &DaemonSocketRecorder::messageReceived);
+        QCOMPARE(crash(programFolder(dir, false), {"storm"}), int(SIGSEGV));
+        QVERIFY(received.count() == 1 || received.wait(3000));
+        const QJsonObject o = parse(daemon.messages().first());
+        QCOMPARE(o["remoteID"].toString(), QStringLiteral("R-7"));
+        QVERIFY(o["dongleID"].toString().startsWith(QLatin1String("storm ")));
     }
 
     void noDaemonAtAllStillEndsAsACrash()

@@ -1,4 +1,5 @@
 #include "core/CustomTimer.h"
+#include "core/UserConfigUtils.h"
 
 #include <QtTest>
 
@@ -72,6 +73,25 @@ private slots:
 
         timer.start(); // may run again after a stop
         QTRY_COMPARE_WITH_TIMEOUT(calls.load(), 2, 2000);
+    }
+
+    // Last: stops the settings writer of the process for good.
+    void callsEndBeforeTheSettingsFinalFlush()
+    {
+        UserConfigUtils *settings = UserConfigUtils::getInstance();
+        std::atomic<int> calls{0};
+        CustomTimer timer(5, [&] {
+            ++calls;
+            settings->setDeviceModeType(calls % 3);
+        });
+        timer.start();
+        QTRY_VERIFY(calls.load() > 2);
+        settings->stopWriter(); // as at quit
+        QVERIFY(!timer.isActive());
+        QVERIFY(timer.isFinished());
+        const int seen = calls.load();
+        QTest::qWait(50);
+        QCOMPARE(calls.load(), seen);
     }
 };
 

@@ -275,21 +275,26 @@ private slots:
     void nothingIsLostAtQuit()
     {
         auto *settings = new UserConfigUtils(m_ini);
+        QSignalSpy stopping(settings, &UserConfigUtils::aboutToStopWriter);
         for (int i = 0; i <= 200; ++i)
             settings->setHotWord(QString::number(i));
         settings->setAudioOnOff(1);
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         QCoreApplication::exec(); // aboutToQuit flushes and stops the writer
+        QCOMPARE(stopping.count(), 1);
         QCOMPARE(storedValue(m_ini, "hotWord").toString(), QStringLiteral("200"));
         QCOMPARE(storedValue(m_ini, "audioOnOff").toInt(), 1);
         // After quit a change is written at once on the calling thread.
         settings->setDpiValue(0);
         QCOMPARE(storedValue(m_ini, "dpiValue").toInt(), 0);
-        // So is a change made on another thread: no event loop is left to deliver it later.
+        // A change made on another thread now is refused with a log line: the threads that
+        // change settings were told to stop before the final flush.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("change of deviceModeType refused"));
         std::unique_ptr<QThread> other(QThread::create([settings] { settings->setDeviceModeType(2); }));
         other->start();
         QVERIFY(other->wait(5000));
-        QCOMPARE(storedValue(m_ini, "deviceModeType").toInt(), 2);
+        QCOMPARE(settings->getDeviceModeType(), 0);
+        QVERIFY(!storedValue(m_ini, "deviceModeType").isValid());
         delete settings;
     }
 

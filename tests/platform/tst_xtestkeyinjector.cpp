@@ -35,6 +35,9 @@ protected:
 QVector<unsigned long> wholeKeymap();
 // Caps Lock locked, or Shift held down, by the user while text is typed.
 void setModifier(bool capsLock, bool on);
+// Another program reloads the keymap: every free keycode but the last gets a key. Returns them.
+QVector<int> occupyFreeKeycodesButOne();
+void freeKeycodes(const QVector<int> &codes);
 
 } // namespace
 
@@ -164,6 +167,31 @@ private slots:
         QCOMPARE(wholeKeymap(), before);
     }
 
+    void spareKeycodesFollowAKeymapReload()
+    {
+        focusFreshEdit();
+        if (auto *shared = dynamic_cast<XTestKeyInjector *>(&KeyInjector::instance()))
+            shared->restoreKeymap();
+        XTestKeyInjector injector(60000);
+        QVERIFY(injector.typeUnit(u'中')); // the injector has found its spare keycodes now
+        QTRY_COMPARE(m_edit->text(), QStringLiteral("中"));
+        injector.restoreKeymap();
+
+        const QVector<int> taken = occupyFreeKeycodesButOne();
+        const QVector<unsigned long> reloaded = wholeKeymap();
+        const bool typed = injector.typeUnit(u'文');
+        QTest::qWait(100);
+        const QString text = m_edit->text();
+        injector.restoreKeymap();
+        const QVector<unsigned long> after = wholeKeymap();
+        freeKeycodes(taken);
+        QVERIFY(taken.size() > 0);
+        QVERIFY(typed);
+        QCOMPARE(text, QStringLiteral("中文"));
+        // No key of the reloaded keymap was lent and then taken away.
+        QVERIFY(after == reloaded);
+    }
+
     void modifiersInEffectLeaveTheTextAlone_data()
     {
         QTest::addColumn<bool>("capsLock");
@@ -240,6 +268,41 @@ QVector<unsigned long> wholeKeymap()
     XFree(map);
     XCloseDisplay(display);
     return result;
+}
+
+QVector<int> occupyFreeKeycodesButOne()
+{
+    Display *display = XOpenDisplay(nullptr);
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(display, &minCode, &maxCode);
+    KeySym *map = XGetKeyboardMapping(display, KeyCode(minCode), maxCode - minCode + 1, &per);
+    QVector<int> free;
+    for (int code = minCode; code <= maxCode; ++code) {
+        const KeySym *syms = map + (code - minCode) * per;
+        if (std::all_of(syms, syms + per, [](KeySym s) { return s == NoSymbol; }))
+            free << code;
+    }
+    XFree(map);
+    if (!free.isEmpty())
+        free.removeLast();
+    for (int code : free) {
+        KeySym sym = XK_F20;
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return free;
+}
+
+void freeKeycodes(const QVector<int> &codes)
+{
+    Display *display = XOpenDisplay(nullptr);
+    for (int code : codes) {
+        KeySym sym = NoSymbol;
+        XChangeKeyboardMapping(display, code, 1, &sym, 1);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 } // namespace

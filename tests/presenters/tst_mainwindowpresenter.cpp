@@ -16,6 +16,7 @@
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
+#include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
 #include "speech/IFlyWebSpeech.h"
 #include "speech/RecordManager.h"
@@ -74,6 +75,25 @@ public:
     QList<int> types;
 };
 
+class RecordingRelayEngine : public BaiduSpeech
+{
+public:
+    RecordingRelayEngine()
+        : BaiduSpeech(nullptr, nullptr, nullptr)
+    {}
+    void setDeviceType(int type) override { calls << QStringLiteral("setDeviceType(%1)").arg(type); }
+    void setNetworkProxy(bool enable, QNetworkProxy proxy) override
+    {
+        calls << QStringLiteral("setNetworkProxy(%1, %2 %3:%4 %5)")
+                     .arg(enable)
+                     .arg(proxy.type())
+                     .arg(proxy.hostName())
+                     .arg(proxy.port())
+                     .arg(proxy.user());
+    }
+    QStringList calls;
+};
+
 class RecordingRecorder : public RecordManager
 {
 public:
@@ -103,6 +123,7 @@ struct Rig
     std::unique_ptr<AppAutoRunUtils> autoRun;
     RecordingEngine engine;
     RecordingWebEngine webEngine;
+    RecordingRelayEngine relayEngine;
     RecordingRecorder recorder;
     VolumeManager volume;
     HookManager hooks{nullptr};
@@ -214,6 +235,7 @@ struct Rig
         s.autoRun = autoRun.get();
         s.iflySpeech = &engine;
         s.iflyWebSpeech = &webEngine;
+        s.baiduSpeech = &relayEngine;
         s.recordManager = &recorder;
         s.volumeManager = &volume;
         s.hookManager = &hooks;
@@ -302,6 +324,7 @@ private slots:
         QCOMPARE(rig.config->getDeviceModeType(), 1);
         QCOMPARE(rig.engine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
         QCOMPARE(rig.webEngine.types, QList<int>{1});
+        QCOMPARE(rig.relayEngine.calls.filter("setDeviceType"), QStringList{"setDeviceType(1)"});
 
         const QList<QStringList> expected = {
             {"getActive"},
@@ -1265,15 +1288,21 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("engine");
-        QTest::newRow("none") << 0 << "setProxy(0, , )";
-        QTest::newRow("HTTP") << 1 << "setProxy(1, 127.0.0.1, %1)";
-        QTest::newRow("SOCKS5") << 2 << "setProxy(1, 127.0.0.1, %1)";
-        QTest::newRow("application default") << 3 << "setProxy(0, , )";
+        QTest::addColumn<QString>("relay");
+        QTest::newRow("none") << 0 << "setProxy(0, , )"
+                              << "setNetworkProxy(0, 2 :0 )";
+        QTest::newRow("HTTP") << 1 << "setProxy(1, 127.0.0.1, %1)"
+                              << "setNetworkProxy(1, 3 127.0.0.1:%1 u)";
+        QTest::newRow("SOCKS5") << 2 << "setProxy(1, 127.0.0.1, %1)"
+                                << "setNetworkProxy(1, 1 127.0.0.1:%1 su)";
+        QTest::newRow("application default") << 3 << "setProxy(0, , )"
+                                             << "setNetworkProxy(1, 0 :0 )";
     }
     void proxyApplied()
     {
         QFETCH(int, type);
         QFETCH(QString, engine);
+        QFETCH(QString, relay);
         Rig rig;
         rig.config->setHotWord("甲\n乙");
         HttpStandIn httpProxy;
@@ -1285,12 +1314,14 @@ private slots:
         socks.requireAuth("su", "sp w");
         MainWindowPresenter &p = rig.make();
         rig.engine.calls.clear();
+        rig.relayEngine.calls.clear();
         rig.view.clear();
         const quint16 port = type == 2 ? socks.port() : httpProxy.port();
         p.setNetworkProxy(type, "127.0.0.1", QString::number(port), "", type == 2 ? "su" : "u",
                           type == 2 ? "sp w" : "p w");
         QCOMPARE(rig.engine.calls, (QStringList{engine.arg(port), "uploadUserwords(甲|乙)"}));
         QCOMPARE(rig.view.last("setHotWords"), (QVariantList{QStringList{"甲", "乙"}}));
+        QCOMPARE(rig.relayEngine.calls, QStringList{relay.arg(port)});
 
         rig.server.clear();
         QString address;
@@ -1316,6 +1347,8 @@ private slots:
                     .toLatin1());
         MainWindowPresenter &p = rig.make();
         QCOMPARE(rig.engine.calls.first(), QString("setProxy(1, 127.0.0.1, %1)").arg(httpProxy.port()));
+        QCOMPARE(rig.relayEngine.calls,
+                 QStringList{QString("setNetworkProxy(1, 3 127.0.0.1:%1 u)").arg(httpProxy.port())});
         QCOMPARE(rig.view.trace({"setProxyType", "setProxyUserName", "setProxyPassword", "setProxyRealm"}),
                  (QStringList{"setProxyType(1)", "setProxyUserName(u)", "setProxyPassword(p w)",
                               "setProxyRealm(r)"}));

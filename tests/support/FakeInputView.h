@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ViewCallLog.h"
 #include "presenters/InputView.h"
 
 #include <QStringList>
@@ -9,10 +10,9 @@
 // Records every command of the voice input view as "name(arg, ...)" in `calls` and answers
 // every query from a field of the same name. The windows' visibility follows the commands that
 // show and hide them, as the real bar's does, so a sequence of runs reads like the real thing.
-class FakeInputView : public InputView
+class FakeInputView : public InputView, public ViewCallLog
 {
 public:
-    QStringList calls;
     // The bar calls the presenter back here (its forced finish ends the run).
     std::function<void()> onForceFinish;
     // The bar clears the presenter's recording-view flag when it hides a result window.
@@ -54,12 +54,6 @@ public:
 
     // Calls whose name starts with `prefix`, in order.
     QStringList callsTo(const QString &prefix) const;
-    QStringList take()
-    {
-        QStringList all = calls;
-        calls.clear();
-        return all;
-    }
 
     bool isMouseShutdown() override { return mouseShutdown; }
     void toHide() override
@@ -244,15 +238,9 @@ public:
     void appendTestPopupText(QString text) override { record("appendTestPopupText", text); }
 
 private:
-    static QString text(const QString &v) { return v; }
-    static QString text(const char *v) { return QString::fromUtf8(v); }
-    static QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-    static QString text(int v) { return QString::number(v); }
-
     template <class... Args> void record(const char *name, const Args &...args)
     {
-        QStringList parts{text(args)...};
-        calls << QStringLiteral("%1(%2)").arg(QLatin1String(name), parts.join(QStringLiteral(", ")));
+        ViewCallLog::record(name, QStringList{text(args)...});
     }
 
     // The bar's page operations hide the bar and the other result window first.

@@ -2,6 +2,8 @@
 // default, or "abort"), so that tests can watch the report leave a crashing process.
 // With "change" it sets saveDongleID to "changed" after the report was first prepared.
 // With "second" another thread crashes 50 ms later, while the report may still be on its way.
+// With "storm" another thread keeps changing saveDongleID, so the report is prepared again and
+// again while the process crashes.
 #include "core/CrashReportFilter.h"
 #include "core/UserConfigUtils.h"
 
@@ -28,6 +30,13 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             *static_cast<volatile int *>(nullptr) = 2;
         }).detach();
+    }
+    if (args.contains(QStringLiteral("storm"))) {
+        std::thread([settings] {
+            for (int i = 0;; ++i)
+                settings->setSaveDongleID(QStringLiteral("storm %1").arg(i));
+        }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (args.contains(QStringLiteral("abort")))
         std::abort();
