@@ -5,11 +5,12 @@
 // Manifest lines (blank lines and lines starting with '#' are skipped):
 //   picture <source.svg> <output.png> <width> <height> [name=value ...]
 //   vector  <source.svg> <output.svg> <width> <height> [name=value ...]
-//   frames  <source.svg> <output with %1> <width> <height> <count> [first]
+//   frames  <source.svg> <output with %1 or %4> <width> <height> <count> [first]
 // In picture and vector lines {{w}} and {{h}} become the width and height and {{name}} the
 // value (percent-encoded in the line, XML-escaped in the picture), so one drawing serves every
 // button that differs only in size, colour or caption; a vector line writes the filled-in SVG
-// itself, for windows that load vector pictures.
+// itself, for windows that load vector pictures (as does any output named .svg).
+// In frame outputs %1 is the frame number, %4 the same with four digits ("0007").
 // A frame source is one parametric picture: in its text, {{i}} becomes the frame number
 // (from `first`), {{n}} the count, {{t}} the progress 0..1 and {{lerp a b}} the value a + (b - a) * t,
 // so a whole sequence comes from one drawing.
@@ -55,8 +56,22 @@ QString frameText(QString text, int index, int first, int count)
     return out;
 }
 
+// %1 is the frame number, %4 the same with four digits ("0007").
+QString frameName(const QString &pattern, int index)
+{
+    QString name = pattern;
+    if (name.contains(QLatin1String("%4")))
+        return name.replace(QLatin1String("%4"), QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')));
+    return name.arg(index);
+}
+
+bool writeVector(const QByteArray &svg, const QString &output, const QString &what);
+
 bool render(const QByteArray &svg, const QString &output, int width, int height, const QString &what)
 {
+    // An output named .svg gets the filled-in drawing itself, for windows that load vector pictures.
+    if (output.endsWith(QLatin1String(".svg")))
+        return writeVector(svg, output, what);
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         err() << what << ": not a valid SVG picture\n";
@@ -167,7 +182,7 @@ int main(int argc, char **argv)
         const QString text = QString::fromUtf8(svg);
         for (int i = first; i < first + count; ++i) {
             const QByteArray frame = frameText(text, i, first, count).toUtf8();
-            failures += render(frame, outputs.filePath(f[2].arg(i)), width, height, where) ? 0 : 1;
+            failures += render(frame, outputs.filePath(frameName(f[2], i)), width, height, where) ? 0 : 1;
         }
     }
     return failures == 0 ? 0 : 1;
