@@ -2,8 +2,64 @@
 
 #include "views/AboutUsDialog.h"
 #include "views/DeletePopupDialog.h"
+#include "views/GuidanceDialogs.h"
+#include "views/LowbatDialog.h"
 #include "views/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
+#include "views/MessageDialogs.h"
+#include "views/UpdateDialog.h"
+#include "views/UserGuidanceDialog.h"
+
+bool ProgramNeighbours::isLowbatVisible()
+{
+    return LowbatDialog::forSet(m_set)->isVisible();
+}
+
+void ProgramNeighbours::showLowbat(int type)
+{
+    LowbatDialog *popup = LowbatDialog::forSet(m_set);
+    switch (type) {
+    case 0:
+        popup->showLowbat();
+        break;
+    case 1:
+        popup->showMinLowbat();
+        break;
+    case 2:
+        popup->showShutdown();
+        break;
+    case 3:
+        popup->showPowerPlugIn();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgramNeighbours::hideLowbat()
+{
+    LowbatDialog::forSet(m_set)->toHide();
+}
+
+QWidget *ProgramNeighbours::updateDialog()
+{
+    return UpdateDialog::forSet(m_set);
+}
+
+void ProgramNeighbours::updateVersion(const VersionInfo &info)
+{
+    UpdateDialog::forSet(m_set)->onVersion(info);
+}
+
+void ProgramNeighbours::setUpdatePage(int page)
+{
+    UpdateDialog::forSet(m_set)->setCurrentPage(page);
+}
+
+void ProgramNeighbours::setUpdateDescription(const QString &text)
+{
+    UpdateDialog::forSet(m_set)->setUpdateDescription(text);
+}
 
 bool ProgramNeighbours::confirmDelete(QWidget *mainWindow)
 {
@@ -51,4 +107,36 @@ void ProgramNeighbours::hideAbout()
     AboutUsDialog *dialog = aboutUsDialog(m_set);
     if (dialog->isVisible())
         dialog->hide();
+}
+
+void ProgramNeighbours::showMessage(const QString &text)
+{
+    TessorMessageDialog::forSet(m_set)->showMessage(text);
+}
+
+void ProgramNeighbours::appendTestText(const QString &text)
+{
+    TestPopupDialog1600::getInstance()->appendText(text);
+}
+
+bool ProgramNeighbours::isUserGuidanceVisible()
+{
+    return UserGuidanceDialog::forSet(m_set)->isVisible();
+}
+
+void ProgramNeighbours::showUserGuidance(int page, const QString &text)
+{
+    UserGuidanceDialog::forSet(m_set)->toShow(page, text);
+}
+
+void ProgramNeighbours::hideUserGuidance()
+{
+    UserGuidanceDialog::forSet(m_set)->toHide();
+}
+
+void ProgramNeighbours::showAutoRunOffer()
+{
+    AppAutoRunDialog *prompt = AppAutoRunDialog::forSet(m_set);
+    prompt->setAutoRunChecked(true);
+    prompt->show();
 }

@@ -6,14 +6,23 @@
 class MainWindowBase;
 
 // The neighbour windows of the program that exist so far, for the main window of one set. The
-// tray panel, voice-input window, low-battery popup and update dialog join here as their
-// families come into the program; until then their operations do nothing.
+// tray panel and voice-input window join here as their families come into the program; until
+// then their operations do nothing.
 class ProgramNeighbours : public MainWindowNeighbours
 {
 public:
     explicit ProgramNeighbours(ResolutionSet set)
         : m_set(set)
     {}
+
+    bool isLowbatVisible() override;
+    void showLowbat(int type) override;
+    void hideLowbat() override;
+
+    QWidget *updateDialog() override;
+    void updateVersion(const VersionInfo &info) override;
+    void setUpdatePage(int page) override;
+    void setUpdateDescription(const QString &text) override;
 
     bool confirmDelete(QWidget *mainWindow) override;
     void hideDeleteQuestion() override;
@@ -22,6 +31,12 @@ public:
     void hideAbout() override;
     // The drop-down menu's entries reach the main window's handlers.
     void attach(MainWindowBase *window) override;
+    void showMessage(const QString &text) override;
+    void appendTestText(const QString &text) override;
+    bool isUserGuidanceVisible() override;
+    void showUserGuidance(int page, const QString &text) override;
+    void hideUserGuidance() override;
+    void showAutoRunOffer() override;
 
 private:
     const ResolutionSet m_set;

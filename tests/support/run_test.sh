@@ -12,7 +12,8 @@ export XDG_RUNTIME_DIR="$scratch/run"
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.*=false}"
 if [ "$mode" = xvfb ]; then
     unset QT_QPA_PLATFORM
-    exec_cmd=(xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@")
+    # VORLIX_XVFB_SCREEN picks another screen size (for placement tests).
+    exec_cmd=(xvfb-run -a -s "-screen 0 ${VORLIX_XVFB_SCREEN:-1920x1080x24} -nolisten tcp" "$@")
 else
     export QT_QPA_PLATFORM=offscreen
     exec_cmd=("$@")

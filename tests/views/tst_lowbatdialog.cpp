@@ -2,6 +2,8 @@
 // the pages and their button, the auto-hide watch, the slide-out and the no-longer-remind button.
 #include "presenters/LowbatPresenter.h"
 #include "views/LowbatDialogLeaves.h"
+#include "views/MessageDialogs.h"
+#include "views/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -254,6 +256,25 @@ private slots:
         QApplication::sendEvent(dialog, &release);
         QCOMPARE(dialog->pos(), start + QPoint(-15, -30));
         dialog->hide();
+    }
+
+    // The main window reaches the popup and the toast of its set through its neighbours.
+    void mainWindowNeighboursReachThisSet()
+    {
+        ProgramNeighbours neighbours(ResolutionSet::R1366);
+        LowbatDialog *dialog = LowbatDialog::forSet(ResolutionSet::R1366);
+        dialog->hide();
+        QVERIFY(!neighbours.isLowbatVisible());
+        neighbours.showLowbat(1);
+        QVERIFY(neighbours.isLowbatVisible());
+        QCOMPARE(dialog->form().stackedWidget->currentIndex(), 1);
+        neighbours.hideLowbat();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isHidden(), 3000);
+        neighbours.showMessage(QStringLiteral("设备已断开"));
+        TessorMessageDialog *toast = TessorMessageDialog::forSet(ResolutionSet::R1366);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->form().label->text(), QStringLiteral("设备已断开"));
+        toast->hide();
     }
 
     void leavesAreSingletons()
