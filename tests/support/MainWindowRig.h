@@ -95,7 +95,8 @@ struct MainWindowRig
         hooks = std::make_unique<HookManager>(&hookBackend);
     }
 
-    MainWindowPresenter &make()
+    // The services on this rig, for a presenter made elsewhere (the main window's own).
+    MainWindowPresenter::Services services()
     {
         MainWindowPresenter::Services s;
         s.config = config.get();
@@ -114,7 +115,12 @@ struct MainWindowRig
         s.volumeManager = &volume;
         s.deviceTickMs = deviceTickMs;
         s.httpTickMs = httpTickMs;
-        presenter = std::make_unique<MainWindowPresenter>(&view, s);
+        return s;
+    }
+
+    MainWindowPresenter &make()
+    {
+        presenter = std::make_unique<MainWindowPresenter>(&view, services());
         return *presenter;
     }
 
