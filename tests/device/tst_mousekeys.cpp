@@ -1,4 +1,5 @@
 #include "FakeHidReceiver.h"
+#include "FakeMouse.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
 
@@ -11,12 +12,7 @@ constexpr int Pid = 0x0C01;
 
 QByteArray keyNotice(int key, int status)
 {
-    QByteArray f(32, '\0');
-    f[0] = 11;
-    f[4] = 16;
-    f[5] = char(key);
-    f[6] = char(status);
-    return f;
+    return FakeMouse::keyNotice(key, status);
 }
 
 QByteArray audioReply(bool valid, int value)

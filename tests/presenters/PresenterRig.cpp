@@ -29,13 +29,6 @@ PresenterRig::PresenterRig(bool realKeys)
 {
     if (!realKeys)
         KeyInjector::setInstance(&keys);
-    UrlOpener::setInstance(&opener);
-    ProgramLauncher::setInstance(&launcher);
-    MouseButtonInjector::setInstance(&mouse);
-    ForegroundWindow::setInstance(&foreground);
-    InputMethodProbe::setInstance(&inputMethod);
-    ClipboardBackend::setInstance(&clipboard);
-    inputMethod.info.acceptsUnicode = true;
 
     QVERIFY(server.listen());
     server.setDefaultReply(ScriptedReply::json(R"({"code":1,"msg":"ok","data":null})"));
@@ -76,12 +69,6 @@ PresenterRig::~PresenterRig()
     hid.reset();
     settings->stopWriter();
     KeyInjector::setInstance(nullptr);
-    UrlOpener::setInstance(nullptr);
-    ProgramLauncher::setInstance(nullptr);
-    MouseButtonInjector::setInstance(nullptr);
-    ForegroundWindow::setInstance(nullptr);
-    InputMethodProbe::setInstance(nullptr);
-    ClipboardBackend::setInstance(nullptr);
 }
 
 void PresenterRig::build(InputPresenterServices::Timings timings)

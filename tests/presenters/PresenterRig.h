@@ -1,18 +1,13 @@
 #pragma once
 
-#include "FakeClipboardBackend.h"
-#include "FakeForegroundWindow.h"
 #include "FakeHidReceiver.h"
 #include "FakeInputHookBackend.h"
-#include "FakeInputMethodProbe.h"
 #include "FakeInputView.h"
 #include "FakeKeyInjector.h"
-#include "FakeMouseButtonInjector.h"
-#include "FakeProgramLauncher.h"
 #include "FakeRegistry.h"
-#include "FakeUrlOpener.h"
 #include "HttpStandIn.h"
 #include "RecordingEngines.h"
+#include "VoiceInputPlatformFakes.h"
 #include "presenters/InputPresenter.h"
 
 #include <QTemporaryDir>
@@ -36,7 +31,7 @@ class WinUtils;
 // One voice input presenter on fakes: the view, the engines, the platform services; real
 // settings, habit and registry files in a folder of its own, a real device manager on a fake
 // receiver, and the HTTP stand-in as the maker's server.
-class PresenterRig
+class PresenterRig : public VoiceInputPlatformFakes
 {
 public:
     // realKeys: typed text goes to the X server through the platform's own key injector.
@@ -63,12 +58,6 @@ public:
     std::unique_ptr<QTemporaryDir> dir;
     FakeInputView view;
     FakeKeyInjector keys;
-    FakeUrlOpener opener;
-    FakeProgramLauncher launcher;
-    FakeMouseButtonInjector mouse;
-    FakeForegroundWindow foreground;
-    FakeInputMethodProbe inputMethod;
-    FakeClipboardBackend clipboard;
     FakeRegistry registry;
     FakeInputHookBackend hookBackend;
     HttpStandIn server;

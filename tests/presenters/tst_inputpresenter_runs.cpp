@@ -32,15 +32,6 @@ class TestInputPresenterRuns : public QObject
             emit rig->web->signalResult(text);
         emit rig->web->signalEnd();
     }
-    QList<RecordedRequest> requestsTo(const QByteArray &path) const
-    {
-        QList<RecordedRequest> found;
-        for (const RecordedRequest &r : rig->server.requests())
-            if (r.path == path)
-                found << r;
-        return found;
-    }
-
 private slots:
     void init()
     {
@@ -200,7 +191,8 @@ private slots:
                  "https://music.example/s?k=" + QUrl::toPercentEncoding("周杰伦"));
         QVERIFY(!p()->recState().isRecognizing);
         const QJsonObject body =
-            QJsonDocument::fromJson(requestsTo("/Vorlix/semanticParsing/semanticParsing").value(0).body)
+            QJsonDocument::fromJson(
+                rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").value(0).body)
                 .object();
         QCOMPARE(body.value("content").toString(), QString("播放周杰伦的歌"));
         QCOMPARE(body.value("serviceCategory").toInt(), 18);
@@ -209,9 +201,10 @@ private slots:
 
         // Model 2 moved the topic: the next sentence goes with category 5.
         search({"下一首歌曲"});
-        QTRY_COMPARE(requestsTo("/Vorlix/semanticParsing/semanticParsing").size(), 2);
+        QTRY_COMPARE(rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").size(), 2);
         const QJsonObject second =
-            QJsonDocument::fromJson(requestsTo("/Vorlix/semanticParsing/semanticParsing").value(1).body)
+            QJsonDocument::fromJson(
+                rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").value(1).body)
                 .object();
         QCOMPARE(second.value("serviceCategory").toInt(), 5);
     }

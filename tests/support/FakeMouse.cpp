@@ -276,3 +276,8 @@ QByteArray FakeMouse::dpiKeyNotice(int level)
 {
     return notice(TYPE_REMOTE_SET_MSG, REMOTE_SET_DPI, level);
 }
+
+QByteArray FakeMouse::keyNotice(int key, int status)
+{
+    return notice(TYPE_PC_KEY_PASSTHROUGH, key, status);
+}

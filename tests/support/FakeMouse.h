@@ -52,6 +52,8 @@ public:
     static QByteArray chargerNotice(bool plugged);
     static QByteArray activeNotice(bool active);
     static QByteArray dpiKeyNotice(int level);
+    // A mouse key going down (status 1, or another non-zero code) or up (0).
+    static QByteArray keyNotice(int key, int status);
 
 private:
     QByteArray answer(const QByteArray &message, QString *name);

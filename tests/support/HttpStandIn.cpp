@@ -188,3 +188,12 @@ void HttpStandIn::write(QTcpSocket *socket, const ScriptedReply &reply)
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;
     socket->write(out);
 }
+
+QList<RecordedRequest> HttpStandIn::requestsTo(const QByteArray &path) const
+{
+    QList<RecordedRequest> found;
+    for (const RecordedRequest &r : m_requests)
+        if (r.path == path)
+            found << r;
+    return found;
+}

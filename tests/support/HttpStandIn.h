@@ -59,6 +59,8 @@ public:
     void requireProxyAuth(const QByteArray &user, const QByteArray &password);
 
     QList<RecordedRequest> requests() const { return m_requests; }
+    // The recorded requests to one path, in order.
+    QList<RecordedRequest> requestsTo(const QByteArray &path) const;
     void clear() { m_requests.clear(); }
 
 signals:

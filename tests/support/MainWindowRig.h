@@ -15,6 +15,7 @@
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
 #include "device/HookManager.h"
+#include "net/BaiduTranslate.h"
 #include "net/HttpManager.h"
 #include "presenters/MainWindowPresenter.h"
 #include "speech/IFlyWebSpeech.h"
@@ -42,6 +43,7 @@ struct MainWindowRig
     std::unique_ptr<DeviceManager> device;
     std::unique_ptr<ServiceConfig> serviceConfig;
     std::unique_ptr<HttpRequest> request;
+    std::unique_ptr<BaiduTranslate> translate;
     std::unique_ptr<HttpManager> http;
     std::unique_ptr<WinUtils> winUtils;
     std::unique_ptr<AppAutoRunUtils> autoRun;
@@ -56,9 +58,18 @@ struct MainWindowRig
     VolumeManager volume;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
+    // The speech services make() hands the presenter; a test may put real ones in their place.
+    IFlyWebSpeech *web = &webEngine;
+    RecordManager *capture = &recorder;
+    // Tick intervals make() gives the sequencer and the server chain: by default they tick only
+    // when a test calls them.
+    int deviceTickMs = Hour;
+    int httpTickMs = Hour;
 
-    // preferences: lines of the settings file's "config" group.
-    explicit MainWindowRig(const QByteArray &preferences = QByteArray(), Registry *registry = nullptr)
+    // preferences: lines of the settings file's "config" group; service: more lines of service.ini
+    // after its [server] group.
+    explicit MainWindowRig(const QByteArray &preferences = QByteArray(), Registry *registry = nullptr,
+                           const QByteArray &service = QByteArray())
     {
         QVERIFY(server.listen());
         QFile ini(dir.filePath("preferences.ini"));
@@ -66,13 +77,15 @@ struct MainWindowRig
         ini.write("[config]\n" + preferences);
         ini.close();
         config = std::make_unique<UserConfigUtils>(dir.filePath("preferences.ini"));
-        QFile service(dir.filePath("service.ini"));
-        QVERIFY(service.open(QIODevice::WriteOnly));
-        service.write(QStringLiteral("[server]\nhost=127.0.0.1:%1\n").arg(server.port()).toUtf8());
-        service.close();
+        QFile serviceIni(dir.filePath("service.ini"));
+        QVERIFY(serviceIni.open(QIODevice::WriteOnly));
+        serviceIni.write(QStringLiteral("[server]\nhost=127.0.0.1:%1\n").arg(server.port()).toUtf8() +
+                         service);
+        serviceIni.close();
         serviceConfig = std::make_unique<ServiceConfig>(QString(), dir.filePath("service.ini"));
         request = std::make_unique<HttpRequest>();
-        http = std::make_unique<HttpManager>(request.get(), serviceConfig.get(), nullptr);
+        translate = std::make_unique<BaiduTranslate>(serviceConfig.get());
+        http = std::make_unique<HttpManager>(request.get(), serviceConfig.get(), translate.get());
         hid = std::make_unique<HidManager>(receiver, Hour);
         device = std::make_unique<DeviceManager>(hid.get());
         winUtils = std::make_unique<WinUtils>([](int) {});
@@ -96,12 +109,12 @@ struct MainWindowRig
         s.chooser = &chooser;
         s.hookManager = hooks.get();
         s.iflySpeech = &engine;
-        s.iflyWebSpeech = &webEngine;
+        s.iflyWebSpeech = web;
         s.bleManager = &ble;
-        s.recordManager = &recorder;
+        s.recordManager = capture;
         s.volumeManager = &volume;
-        s.deviceTickMs = Hour;
-        s.httpTickMs = Hour;
+        s.deviceTickMs = deviceTickMs;
+        s.httpTickMs = httpTickMs;
         return s;
     }
 
