@@ -13,6 +13,7 @@
 //                  read, level, engine hand-over, level shown (wall time, thread hand-offs
 //                  included)
 #include "AcceptingMsc.h"
+#include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "core/UserConfigUtils.h"
 #include "device/DeviceManager.h"
@@ -20,6 +21,7 @@
 #include "speech/IFlySpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
+#include "views/InputDialog1920.h"
 
 #include <QtTest>
 
@@ -128,7 +130,9 @@ struct VoiceRig
     qint64 shown = 0;
     QString shownBy;
 
-    VoiceRig()
+    // withFakeView: the presenter is built on the recording window; otherwise the caller makes
+    // a real window on rig->services().
+    explicit VoiceRig(bool withFakeView = true)
     {
         audio->setDevices({QStringLiteral("default")});
         capture = std::make_unique<RecordManager>(audio);
@@ -138,6 +142,8 @@ struct VoiceRig
         KeyInjector::setInstance(&keys);
         rig->settings->setRecognitionLanguage(0); // the SDK engine
         rig->sdkEngine = engine.get();
+        if (!withFakeView)
+            return;
         rig->build();
         rig->view.onCall = [this](const QString &call) {
             if (!shown &&
@@ -171,6 +177,19 @@ bool waitFor(const std::function<bool()> &done, bool poll = false)
     }
     return true;
 }
+
+// The moment a widget is first shown.
+class ShowStamp : public QObject
+{
+public:
+    qint64 shown = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !shown)
+            shown = nowNs();
+        return false;
+    }
+};
 
 struct Figures
 {
@@ -240,6 +259,40 @@ private slots:
         const Figures f = figures(ms);
         std::printf("%s: median %.3f ms, max %.3f ms over %d samples%s\n", QTest::currentDataTag(), f.median,
                     f.max, Samples, toCapture ? "" : qPrintable(" (" + shownBy + ")"));
+        QTest::setBenchmarkResult(f.median, QTest::WalltimeMilliseconds);
+    }
+
+    // The real voice bar (1920 set) with its own presenter; result windows and neighbours are
+    // recording fakes. Its show waits its 30 ms delay, as in the program.
+    void searchKeyToRealBarShown()
+    {
+        QVector<double> ms;
+        for (int i = 0; i < Samples; ++i) {
+            VoiceRig v(false);
+            FakeVoiceInputNeighbours neighbours;
+            FakeFocusResultWindow focus;
+            FakeFixedResultWindow fixed;
+            focus.hidden = fixed.hidden = true;
+            SetRegistry<VoiceInputNeighbours>::replace(ResolutionSet::R1920, &neighbours);
+            SetRegistry<FocusResultWindow>::replace(ResolutionSet::R1920, &focus);
+            SetRegistry<FixedResultWindow>::replace(ResolutionSet::R1920, &fixed);
+            {
+                InputDialog1920 bar(nullptr, v.rig->services());
+                bar.setLanguages(PresenterRig::languages());
+                ShowStamp stamp;
+                bar.installEventFilter(&stamp);
+                const qint64 sent = nowNs();
+                v.rig->receiver->deliver(keyNoticeFrame(KeySearch, 1));
+                QVERIFY(waitFor([&stamp] { return stamp.shown != 0; }, true));
+                ms << (stamp.shown - sent) / 1e6;
+            }
+            SetRegistry<VoiceInputNeighbours>::replace(ResolutionSet::R1920, nullptr);
+            SetRegistry<FocusResultWindow>::replace(ResolutionSet::R1920, nullptr);
+            SetRegistry<FixedResultWindow>::replace(ResolutionSet::R1920, nullptr);
+        }
+        const Figures f = figures(ms);
+        std::printf("search key to the real bar shown: median %.3f ms, max %.3f ms over %d samples\n",
+                    f.median, f.max, Samples);
         QTest::setBenchmarkResult(f.median, QTest::WalltimeMilliseconds);
     }
 
