@@ -70,19 +70,25 @@ QPushButton *LanguagePicker::choiceButton(QWidget *parent, const char *name, con
     return button;
 }
 
+QFrame *LanguagePicker::setupWindow(const char *objectName, const QSize &size)
+{
+    setObjectName(QLatin1String(objectName));
+    resize(size);
+    auto *background = new QFrame(this);
+    background->setObjectName(QStringLiteral("bgFrame"));
+    background->setGeometry(QRect(QPoint(0, 0), size));
+    background->setFrameShape(QFrame::StyledPanel);
+    background->setFrameShadow(QFrame::Raised);
+    return background;
+}
+
 // ---- the recognition-language picker ----
 
 ChangeSearchLanguageDialog::ChangeSearchLanguageDialog(ResolutionSet set, QWidget *parent)
     : LanguagePicker(set, parent)
 {
     const ChangeSearchLanguageSet &data = changeSearchLanguageSet(set);
-    setObjectName(QLatin1String(data.objectName));
-    resize(data.size);
-    bgFrame = new QFrame(this);
-    bgFrame->setObjectName(QStringLiteral("bgFrame"));
-    bgFrame->setGeometry(QRect(QPoint(0, 0), data.size));
-    bgFrame->setFrameShape(QFrame::StyledPanel);
-    bgFrame->setFrameShadow(QFrame::Raised);
+    bgFrame = setupWindow(data.objectName, data.size);
     const QString folder = QLatin1String(data.pictureFolder);
     if (folder.isEmpty()) {
         bgFrame->setStyleSheet(QStringLiteral("QFrame#bgFrame{border:2px solid #0089A2;border-radius:4px;"
@@ -128,13 +134,7 @@ ChangeTranLanguageDialog::ChangeTranLanguageDialog(ResolutionSet set, QWidget *p
     : LanguagePicker(set, parent)
 {
     const ChangeTranLanguageSet &data = changeTranLanguageSet(set);
-    setObjectName(QLatin1String(data.objectName));
-    resize(data.size);
-    bgFrame = new QFrame(this);
-    bgFrame->setObjectName(QStringLiteral("bgFrame"));
-    bgFrame->setGeometry(QRect(QPoint(0, 0), data.size));
-    bgFrame->setFrameShape(QFrame::StyledPanel);
-    bgFrame->setFrameShadow(QFrame::Raised);
+    bgFrame = setupWindow(data.objectName, data.size);
     bgFrame->setStyleSheet(
         QStringLiteral("QFrame#bgFrame{border:%1px solid #96D9F2;background-color:#F6FCFE;}")
             .arg(data.borderPx));

@@ -31,6 +31,8 @@ protected:
     // A click on `button` hands `choice` to `announce`, then hides the picker.
     void addChoice(QPushButton *button, const QString &choice);
     virtual void announce(const QString &choice) = 0;
+    // Names and sizes the picker and makes its background frame `bgFrame` over the whole of it.
+    QFrame *setupWindow(const char *objectName, const QSize &size);
 
     // A button with the pickers' look.
     static QPushButton *choiceButton(QWidget *parent, const char *name, const QRect &geometry,

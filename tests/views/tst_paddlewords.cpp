@@ -115,7 +115,13 @@ private slots:
             away(24);
             QVERIFY(toolbar->isVisible());
         }
+        // The input bar leaves the toolbar up while the pointer is on it or on its menu.
+        QCursor::setPos(toolbar->geometry().center());
+        QVERIFY(toolbar->isCursorInside());
+        QCursor::setPos(toolbar->pronPersonMenu()->geometry().center());
+        QVERIFY(toolbar->isCursorInside());
         away(1);
+        QVERIFY(!toolbar->isCursorInside());
         QVERIFY(toolbar->isHidden());
         QVERIFY(!toolbar->hideTimer()->isActive());
     }
