@@ -1,8 +1,8 @@
 // The audio path's per-block work: what the SDK engine does with each 8192-byte capture block
 // (level, quiet detector, debug copy, hand-over to the SDK), the level analysis of a one-minute
 // run, and the conversion of a device that delivers another format.
+#include "AcceptingMsc.h"
 #include "speech/IFlySpeech.h"
-#include "speech/MscApi.h"
 #include "speech/PcmConverter.h"
 #include "speech/VolumeManager.h"
 
@@ -13,75 +13,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-constexpr int BlockBytes = 8192;
-constexpr int BlocksPerMinute = 60 * 32000 / BlockBytes; // 234
-
-// An SDK that accepts everything at once, so only the engine's own work is measured.
-extern "C" {
-int okLogin(const char *, const char *, const char *)
-{
-    return 0;
-}
-int okLogout()
-{
-    return 0;
-}
-const char *okUpload(const char *, const void *, unsigned int, const char *, int *error)
-{
-    *error = 0;
-    return "";
-}
-const char *okVersion(const char *, int *error)
-{
-    *error = 0;
-    return "bench";
-}
-const char *okBegin(const char *, const char *, int *error)
-{
-    *error = 0;
-    return "bench-1";
-}
-int okEnd(const char *, const char *)
-{
-    return 0;
-}
-int okWrite(const char *, const void *, unsigned int, int, int *ep, int *rec)
-{
-    *ep = *rec = 0;
-    return 0;
-}
-int okParam(const char *, const char *, char *value, unsigned int *length)
-{
-    std::strcpy(value, "12");
-    *length = 2;
-    return 0;
-}
-int okNotify(const char *, MscResultCallback, MscStatusCallback, MscErrorCallback, void *)
-{
-    return 0;
-}
-}
-
-// Speech-like audio: a tone whose loudness swells and fades over each second.
-QList<QByteArray> minuteOfSpeech()
-{
-    QList<QByteArray> blocks;
-    int n = 0;
-    for (int b = 0; b < BlocksPerMinute; ++b) {
-        QByteArray block(BlockBytes, '\0');
-        for (int i = 0; i < BlockBytes / 2; ++i, ++n) {
-            const double envelope = 0.5 + 0.5 * std::sin(2 * M_PI * n / 16000.0);
-            const double v = 24000 * envelope * std::sin(2 * M_PI * 220 * n / 16000.0);
-            qToLittleEndian<qint16>(qint16(v), block.data() + 2 * i);
-        }
-        blocks.append(block);
-    }
-    return blocks;
-}
-
-} // namespace
+using namespace bench;
 
 class BenchSpeech : public QObject
 {
@@ -94,18 +26,8 @@ private slots:
 
     void sdkEngineOnAudioData()
     {
-        MscFunctions f;
-        f.mscLogin = okLogin;
-        f.mscLogout = okLogout;
-        f.mscUploadData = okUpload;
-        f.mscGetVersion = okVersion;
-        f.QISRSessionBegin = okBegin;
-        f.QISRSessionEnd = okEnd;
-        f.QISRAudioWrite = okWrite;
-        f.QISRGetParam = okParam;
-        f.QISRRegisterNotify = okNotify;
         VolumeManager volume;
-        IFlySpeech engine(nullptr, &volume, std::make_shared<MscApi>(f), QStringLiteral("00000000"));
+        IFlySpeech engine(nullptr, &volume, acceptingMsc(), QStringLiteral("00000000"));
         engine.start(QStringLiteral("zh_cn"), QStringLiteral("mandarin"));
         // A first result arms the quiet detector, as in a real run.
         engine.onReceiver(QStringLiteral("bench-1"), QStringLiteral(R"({"ls":false,"ws":[]})"), 2);

@@ -1,107 +1,241 @@
-// Start-up time and peak memory of the whole program beside a bare Qt widgets program, measured
-// side by side in one run:
-//   bench_startup [runs]
-// The program runs from a folder of its own with a private home and runtime folder. Both programs
-// count as started at the last moment their CPU time grew before it stayed still for 300 ms (the
-// event loop waiting); peak memory is the resident high-water mark (VmHWM) then.
+// Start-up and idle figures of the main program, side by side with a bare Qt widgets program
+// (bench_bare_widgets). Run it under the display the figures are for (xvfb-run -a, or
+// QT_QPA_PLATFORM=offscreen).
+//
+//   bench_startup [runs]        each program started `runs` times, in turn, after one warm-up
+//                               start each: wall time from fork to exit (both end as soon as
+//                               their event loop runs with the main window hidden) and peak RSS
+//                               from wait4.
+//   bench_startup --idle [s]    the main program started and left alone: context switches of
+//                               each of its threads over `s` seconds (10 by default).
+//
+// Every start gets a fresh VORLIX_HOME and XDG_RUNTIME_DIR; the daemon that the main program
+// starts is told to quit after each start.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QLocalSocket>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
-qint64 peakKiB(qint64 pid)
+struct Run
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-struct Sample
-{
-    double ms = -1;
-    qint64 kib = -1;
+    double wallMs = 0;
+    long peakKb = 0;
+    int status = 0;
 };
 
-qint64 cpuTicks(qint64 pid)
+struct Started
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong(); // utime + stime
-}
+    pid_t pid = -1;
+    QElapsedTimer clock;
+};
 
-// Starts `program` and waits for it to settle.
-Sample measure(const QString &program, const QProcessEnvironment &env)
+// Own folders for one start of a program.
+struct Surroundings
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    p.start(program, QStringList());
-    Sample s;
-    if (!p.waitForStarted())
-        return s;
-    qint64 last = -1;
-    double lastChange = 0;
-    while (timer.elapsed() < 30000 && p.state() == QProcess::Running) {
-        const qint64 ticks = cpuTicks(p.processId());
-        const double now = timer.nsecsElapsed() / 1e6;
-        if (ticks != last) {
-            last = ticks;
-            lastChange = now;
-        } else if (now - lastChange > 300) {
-            s.ms = lastChange;
-            s.kib = peakKiB(p.processId());
-            break;
-        }
-        QThread::msleep(2);
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+
+    QString daemonSocket() const { return runtime.path() + QStringLiteral("/VorlixStandardDaemon"); }
+};
+
+Started start(const QString &program, const Surroundings &where, bool quitWhenStarted)
+{
+    std::vector<QByteArray> env;
+    for (char **e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        if (!entry.startsWith("VORLIX_HOME=") && !entry.startsWith("XDG_RUNTIME_DIR=") &&
+            !entry.startsWith("VORLIX_QUIT_WHEN_STARTED="))
+            env.push_back(entry);
     }
-    ::kill(pid_t(p.processId()), SIGTERM);
-    if (!p.waitForFinished(5000))
-        p.kill();
-    p.waitForFinished(1000);
+    env.push_back("VORLIX_HOME=" + QFile::encodeName(where.home.path()));
+    env.push_back("XDG_RUNTIME_DIR=" + QFile::encodeName(where.runtime.path()));
+    if (quitWhenStarted)
+        env.push_back("VORLIX_QUIT_WHEN_STARTED=1");
+    std::vector<char *> envp;
+    for (QByteArray &entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    QByteArray path = QFile::encodeName(program);
+    char *argv[] = {path.data(), nullptr};
+
+    Started s;
+    s.clock.start();
+    s.pid = fork();
+    if (s.pid == 0) {
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
     return s;
 }
 
-Sample runProgram(const QString &binDir)
+Run finish(Started &s)
 {
-    QTemporaryDir folder;
-    QFile::copy(binDir + QStringLiteral("/Vorlix_Standard"),
-                folder.filePath(QStringLiteral("Vorlix_Standard")));
-    QFile::copy(binDir + QStringLiteral("/service.ini"), folder.filePath(QStringLiteral("service.ini")));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORLIX_HOME"), folder.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("run")));
-    return measure(folder.filePath(QStringLiteral("Vorlix_Standard")), env);
+    Run r;
+    rusage usage{};
+    wait4(s.pid, &r.status, 0, &usage);
+    r.wallMs = s.clock.nsecsElapsed() / 1e6;
+    r.peakKb = usage.ru_maxrss;
+    return r;
 }
 
-Sample runBare(const QString &binDir)
+bool answers(const QString &socketPath)
 {
-    return measure(binDir + QStringLiteral("/bench_bare_widgets"), QProcessEnvironment::systemEnvironment());
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    return socket.waitForConnected(100);
 }
 
-double median(QVector<double> v)
+// The daemon outlives the program: ask it to quit and wait until it has.
+void quitDaemon(const Surroundings &where)
 {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
+    QElapsedTimer waited;
+    waited.start();
+    while (!answers(where.daemonSocket()) && waited.elapsed() < 3000)
+        QThread::msleep(20);
+    QLocalSocket socket;
+    socket.connectToServer(where.daemonSocket());
+    if (!socket.waitForConnected(200))
+        return;
+    socket.write("{\"type\":\"quit\"}");
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    while (answers(where.daemonSocket()) && waited.elapsed() < 8000)
+        QThread::msleep(20);
+}
+
+Run timedStart(const QString &program, bool hasDaemon)
+{
+    Surroundings where;
+    Started s = start(program, where, true);
+    Run r = finish(s);
+    if (hasDaemon)
+        quitDaemon(where);
+    return r;
+}
+
+struct Summary
+{
+    double median, min, max;
+};
+
+template <class T> Summary summarise(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    return {median, double(values.front()), double(values.back())};
+}
+
+int compareStarts(const QString &program, const QString &bare, int runs)
+{
+    timedStart(bare, false); // warm-up: libraries and fonts into the page cache
+    timedStart(program, true);
+    std::vector<double> bareMs, programMs;
+    std::vector<long> bareKb, programKb;
+    for (int i = 0; i < runs; ++i) {
+        const Run b = timedStart(bare, false);
+        const Run p = timedStart(program, true);
+        if (b.status != 0 || p.status != 0) {
+            std::fprintf(stderr, "run %d: exit status bare %d, program %d\n", i, b.status, p.status);
+            return 1;
+        }
+        std::printf("run %2d  bare %7.1f ms %7ld kB   program %7.1f ms %7ld kB\n", i, b.wallMs, b.peakKb,
+                    p.wallMs, p.peakKb);
+        bareMs.push_back(b.wallMs);
+        programMs.push_back(p.wallMs);
+        bareKb.push_back(b.peakKb);
+        programKb.push_back(p.peakKb);
+    }
+    const Summary bt = summarise(bareMs), pt = summarise(programMs);
+    const Summary bm = summarise(bareKb), pm = summarise(programKb);
+    std::printf("\nplatform %s, %d runs each (median [min..max])\n",
+                qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
+                    ? "xcb"
+                    : qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")),
+                runs);
+    std::printf("wall time  bare %.1f [%.1f..%.1f] ms  program %.1f [%.1f..%.1f] ms  ratio %.2f (budget 5)\n",
+                bt.median, bt.min, bt.max, pt.median, pt.min, pt.max, pt.median / bt.median);
+    std::printf("peak RSS   bare %.0f [%.0f..%.0f] kB  program %.0f [%.0f..%.0f] kB  ratio %.2f (budget 3)\n",
+                bm.median, bm.min, bm.max, pm.median, pm.min, pm.max, pm.median / bm.median);
+    return 0;
+}
+
+struct ThreadCount
+{
+    QString name;
+    long voluntary = 0;
+    long involuntary = 0;
+};
+
+QMap<QString, ThreadCount> threadCounts(pid_t pid)
+{
+    QMap<QString, ThreadCount> counts;
+    const QString task = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ThreadCount c;
+        QFile comm(task + '/' + tid + "/comm");
+        if (comm.open(QIODevice::ReadOnly))
+            c.name = QString::fromUtf8(comm.readAll()).trimmed();
+        QFile status(task + '/' + tid + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                c.voluntary = line.mid(24).trimmed().toLong();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                c.involuntary = line.mid(27).trimmed().toLong();
+        }
+        counts.insert(tid, c);
+    }
+    return counts;
+}
+
+int idle(const QString &program, int seconds)
+{
+    Surroundings where;
+    Started s = start(program, where, false);
+    // Settled: the log has its first line, then a few seconds more for what start-up queued.
+    const QString log = where.home.path() + QStringLiteral("/Log");
+    QElapsedTimer waited;
+    waited.start();
+    while (QDir(log).entryList(QDir::Files).isEmpty() && waited.elapsed() < 20000)
+        QThread::msleep(50);
+    QThread::sleep(3);
+    std::printf("pid %d settled; counting %d s\n", int(s.pid), seconds);
+    std::fflush(stdout);
+    const QMap<QString, ThreadCount> before = threadCounts(s.pid);
+    QThread::sleep(seconds);
+    const QMap<QString, ThreadCount> after = threadCounts(s.pid);
+    long total = 0;
+    std::printf("%-8s %-16s %10s %12s\n", "tid", "thread", "voluntary", "involuntary");
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const ThreadCount b = before.value(it.key());
+        const long v = it->voluntary - b.voluntary;
+        total += v;
+        std::printf("%-8s %-16s %10ld %12ld%s\n", qPrintable(it.key()), qPrintable(it->name), v,
+                    it->involuntary - b.involuntary, before.contains(it.key()) ? "" : "  (new)");
+    }
+    std::printf("wake-ups over %d s: %ld (%.1f per second)\n", seconds, total, double(total) / seconds);
+    kill(s.pid, SIGTERM);
+    const Run r = finish(s);
+    quitDaemon(where);
+    return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -109,23 +243,11 @@ double median(QVector<double> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
-    const QString binDir = QCoreApplication::applicationDirPath();
-    QVector<double> programMs, bareMs, programKiB, bareKiB;
-    for (int i = 0; i < runs; ++i) {
-        // Alternate, so both see the same machine load.
-        const Sample b = runBare(binDir);
-        const Sample v = runProgram(binDir);
-        bareMs << b.ms;
-        bareKiB << b.kib;
-        programMs << v.ms;
-        programKiB << v.kib;
-    }
-    QTextStream out(stdout);
-    out << "runs: " << runs << '\n';
-    out << "bare Qt widgets program: start-up " << median(bareMs) << " ms, peak memory "
-        << median(bareKiB) / 1024.0 << " MiB\n";
-    out << "Vorlix_Standard:         start-up " << median(programMs) << " ms, peak memory "
-        << median(programKiB) / 1024.0 << " MiB\n";
-    return 0;
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString program = bin + QStringLiteral("/Vorlix_Standard");
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--idle"))
+        return idle(program, args.size() > 1 ? args.at(1).toInt() : 10);
+    return compareStarts(program, bin + QStringLiteral("/bench_bare_widgets"),
+                         args.isEmpty() ? 20 : args.at(0).toInt());
 }

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -82,5 +83,9 @@ int qMain(int argc, char **argv)
     QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
     app->setMainWindow(window);
     window->hide();
+    // Start-up timing (bench/bench_startup): end as soon as the event loop runs with the main
+    // window made and hidden, so that the wall time and peak memory of a start can be read.
+    if (qEnvironmentVariableIsSet("VORLIX_QUIT_WHEN_STARTED"))
+        QTimer::singleShot(0, app, &QCoreApplication::quit);
     return app->exec();
 }

@@ -90,7 +90,7 @@ InputPresenterServices PresenterRig::services(InputPresenterServices::Timings ti
     s.deviceManager = deviceManager.get();
     s.bleManager = bleManager.get();
     s.baiduSpeech = relay.get();
-    s.iFlySpeech = sdk.get();
+    s.iFlySpeech = sdkEngine ? sdkEngine : sdk.get();
     s.iFlyWebSpeech = web.get();
     s.userConfig = settings.get();
     s.regeditManager = regedit.get();

@@ -80,4 +80,7 @@ public:
     std::unique_ptr<WinUtils> win;
     std::unique_ptr<ClipboardUtils> clipboardUtils;
     std::unique_ptr<InputPresenter> presenter;
+    // When set before build, the presenter's SDK engine in place of `sdk` (a real engine on a
+    // real capture, as the voice path benchmark uses).
+    IFlySpeech *sdkEngine = nullptr;
 };
