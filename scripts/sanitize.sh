@@ -7,7 +7,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_SANITIZE="address;undefined" \
     -DVORLIX_BUILD_TESTS=ON -DVORLIX_BUILD_BENCH=OFF
-cmake --build build-asan --parallel "${VORLIX_JOBS:-$(nproc)}"
 # Leaks that third-party libraries keep until exit are listed by library in this file; nothing
 # of the project's own is suppressed there.
 supp=$PWD/tests/sanitize/lsan.supp
@@ -18,5 +17,7 @@ export QT_XCB_GL_INTEGRATION=none
 export ASAN_OPTIONS="halt_on_error=1:fast_unwind_on_malloc=0:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=0:strict_init_order=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The build runs instrumented programs too (the picture renderer).
+cmake --build build-asan --parallel "${VORLIX_JOBS:-$(nproc)}"
 cd build-asan
 ctest --output-on-failure --no-tests=error --parallel "${VORLIX_JOBS:-$(nproc)}" "$@"
