@@ -3,8 +3,14 @@
 //   vorlix_render_pictures <manifest> <source folder> <output folder>
 //
 // Manifest lines (blank lines and lines starting with '#' are skipped):
-//   picture <source.svg> <output.png> <width> <height>
-//   frames  <source.svg> <output with %1> <width> <height> <count> [first]
+//   picture <source.svg> <output.png> <width> <height> [name=value ...]
+//   vector  <source.svg> <output.svg> <width> <height> [name=value ...]
+//   frames  <source.svg> <output with %1 or %4> <width> <height> <count> [first]
+// In picture and vector lines {{w}} and {{h}} become the width and height and {{name}} the
+// value (percent-encoded in the line, XML-escaped in the picture), so one drawing serves every
+// button that differs only in size, colour or caption; a vector line writes the filled-in SVG
+// itself, for windows that load vector pictures (as does any output named .svg).
+// In frame outputs %1 is the frame number, %4 the same with four digits ("0007").
 // A frame source is one parametric picture: in its text, {{i}} becomes the frame number
 // (from `first`), {{n}} the count, {{t}} the progress 0..1 and {{lerp a b}} the value a + (b - a) * t,
 // so a whole sequence comes from one drawing.
@@ -17,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QUrl>
 
 namespace {
 
@@ -49,8 +56,22 @@ QString frameText(QString text, int index, int first, int count)
     return out;
 }
 
+// %1 is the frame number, %4 the same with four digits ("0007").
+QString frameName(const QString &pattern, int index)
+{
+    QString name = pattern;
+    if (name.contains(QLatin1String("%4")))
+        return name.replace(QLatin1String("%4"), QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')));
+    return name.arg(index);
+}
+
+bool writeVector(const QByteArray &svg, const QString &output, const QString &what);
+
 bool render(const QByteArray &svg, const QString &output, int width, int height, const QString &what)
 {
+    // An output named .svg gets the filled-in drawing itself, for windows that load vector pictures.
+    if (output.endsWith(QLatin1String(".svg")))
+        return writeVector(svg, output, what);
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         err() << what << ": not a valid SVG picture\n";
@@ -65,6 +86,37 @@ bool render(const QByteArray &svg, const QString &output, int width, int height,
     painter.end();
     QDir().mkpath(QFileInfo(output).absolutePath());
     if (!image.save(output, "PNG")) {
+        err() << what << ": cannot write " << output << '\n';
+        return false;
+    }
+    return true;
+}
+
+// Fills in {{w}}, {{h}} and the line's name=value fields.
+QByteArray withValues(const QByteArray &svg, const QStringList &fields, int width, int height)
+{
+    QString text = QString::fromUtf8(svg);
+    text.replace(QLatin1String("{{w}}"), QString::number(width));
+    text.replace(QLatin1String("{{h}}"), QString::number(height));
+    for (const QString &field : fields) {
+        const int eq = field.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString value = QUrl::fromPercentEncoding(field.mid(eq + 1).toUtf8()).toHtmlEscaped();
+        text.replace(QStringLiteral("{{%1}}").arg(field.left(eq)), value);
+    }
+    return text.toUtf8();
+}
+
+bool writeVector(const QByteArray &svg, const QString &output, const QString &what)
+{
+    if (!QSvgRenderer(svg).isValid()) {
+        err() << what << ": not a valid SVG picture\n";
+        return false;
+    }
+    QDir().mkpath(QFileInfo(output).absolutePath());
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size()) {
         err() << what << ": cannot write " << output << '\n';
         return false;
     }
@@ -99,8 +151,9 @@ int main(int argc, char **argv)
         const QStringList f = line.split(QRegularExpression(QStringLiteral("\\s+")));
         const QString where = manifest.fileName() + QLatin1Char(':') + QString::number(lineNumber);
         const bool isFrames = f.value(0) == QLatin1String("frames");
-        if ((f.value(0) != QLatin1String("picture") || f.size() != 5) &&
-            (!isFrames || f.size() < 6 || f.size() > 7)) {
+        const bool isVector = f.value(0) == QLatin1String("vector");
+        const bool isPicture = f.value(0) == QLatin1String("picture");
+        if (((!isPicture && !isVector) || f.size() < 5) && (!isFrames || f.size() < 6 || f.size() > 7)) {
             err() << where << ": cannot read this line\n";
             ++failures;
             continue;
@@ -114,8 +167,14 @@ int main(int argc, char **argv)
         const QByteArray svg = source.readAll();
         const int width = f[3].toInt();
         const int height = f[4].toInt();
+        if (isVector) {
+            const QByteArray filled = withValues(svg, f.mid(5), width, height);
+            failures += writeVector(filled, outputs.filePath(f[2]), where) ? 0 : 1;
+            continue;
+        }
         if (!isFrames) {
-            failures += render(svg, outputs.filePath(f[2]), width, height, where) ? 0 : 1;
+            const QByteArray filled = withValues(svg, f.mid(5), width, height);
+            failures += render(filled, outputs.filePath(f[2]), width, height, where) ? 0 : 1;
             continue;
         }
         const int count = f[5].toInt();
@@ -123,7 +182,7 @@ int main(int argc, char **argv)
         const QString text = QString::fromUtf8(svg);
         for (int i = first; i < first + count; ++i) {
             const QByteArray frame = frameText(text, i, first, count).toUtf8();
-            failures += render(frame, outputs.filePath(f[2].arg(i)), width, height, where) ? 0 : 1;
+            failures += render(frame, outputs.filePath(frameName(f[2], i)), width, height, where) ? 0 : 1;
         }
     }
     return failures == 0 ? 0 : 1;

@@ -1,29 +1,131 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "widgets/ResolutionSet.h"
+#include "presenters/MainWindowPresenter.h"
+#include "presenters/MainWindowView.h"
+#include "views/DialogFileChooser.h"
+#include "views/MainWindowForm.h"
+#include "views/MainWindowNeighbours.h"
+#include "widgets/WindowDragger.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+
+class DBManager;
+class QTimer;
 
 // The settings main window, shared by the four resolution sets; each set is a thin leaf
-// (MainWindow1366, ...) that only names the set and keeps its own single instance.
-class MainWindowBase : public QMainWindow
+// (MainWindow1366, ...) that only names the set and keeps its own single instance. It is the
+// root of the program's windows: it makes its presenter, the tray icon and its neighbours, and
+// is hidden, never destroyed, when the user closes it.
+class MainWindowBase : public QMainWindow, public MainWindowView
 {
     Q_OBJECT
 public:
-    ResolutionSet resolutionSet() const { return m_set; }
+    ~MainWindowBase() override;
+
+    ResolutionSet resolutionSet() const { return m_set.set; }
+    const MainWindowForm &form() const { return ui; }
+    MainWindowPresenter *presenter() const { return mPresenter; }
+    QSystemTrayIcon *trayIcon() const { return mSystemTrayIcon; }
+    // The neighbours of a window made from now on (tests put a recorder in place); null: none.
+    static void setNeighboursFactory(std::function<MainWindowNeighbours *(ResolutionSet)> factory);
+
+    void show();
+    int getDeviceModeType() const { return mPresenter->getDeviceModeType(); }
+    bool isDeviceReady() const { return mPresenter->isDeviceReady(); }
+    bool isMouseShutdown() const { return mPresenter->isMouseShutdown(); }
+    bool isDeviceFlag() const { return mPresenter->isDeviceFlag(); }
+    void deleteTrayIcon();
+    bool registerNative();
+
+#define VORLIX_OVERRIDE_VIEW_OPERATION(result, name, params, args) result name params override;
+    VORLIX_MAIN_WINDOW_VIEW_OPERATIONS(VORLIX_OVERRIDE_VIEW_OPERATION)
+#undef VORLIX_OVERRIDE_VIEW_OPERATION
+
+signals:
+    void signalsMouseEnter();
+    void signalsMouseLeave();
+
+public slots:
+    void onShowMainView(int index);
+    void onAddCommandChangeType(int index);
+    void onEditCommandChangeType(int index);
+    void onCurrentProxyTypeChange(int index);
+    void onChangedMouseKeyHidMode(int index);
+    void onACButtonCommandType();
+    void onECButtonCommandType();
+    // Reached from the drop-down menu and the tray panel.
+    void onShowExplainView();
+    void onIntoHttpHome();
+    void onIntoAboutUsView();
+    void onManualCheckAppVersion();
+    void onProxySetting();
+    // The tray panel's explanation entry: nothing while the product has no explanation picture.
+    void showExplainFromPanel();
+    // The tray icon's click handler.
+    void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
+
+private slots:
+    void onChangeRestTime(int index);
 
 protected:
-    MainWindowBase(ResolutionSet set, QWidget *parent);
+    // services: what the presenter talks to (tests give their own); the window supplies the file
+    // dialogs when none are given.
+    MainWindowBase(ResolutionSet set, QWidget *parent, MainWindowServices services = {});
 
-    // The one window of a leaf class, created by the first call with that call's parent and
-    // never destroyed.
     template <class Window> static Window *instanceOf(QWidget *parent)
     {
         // The parent counts only for the first call, which makes the window.
         return processInstance<Window>([parent] { return new Window(parent); });
     }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
-    const ResolutionSet m_set;
+    void initViews();
+    void setListener();
+    void initViewState();
+    void createTrayIcon();
+    void initAutoRunState();
+    void initAddCommandView();
+    void initEditCommandView();
+    void initInputSettingView();
+    void showHint(QLabel *label, const QString &text);
+    void setTrayPicture(const QString &path);
+    void setTrayTip(const QString &text);
+    // The four shortcut fields of a command page.
+    QList<LineEdit *> shortcutFields(bool add) const;
+    void wireShortcutRow(bool add);
+    void showCommandType(bool add, int index);
+    bool checkShortcut(bool add);
+    void cancelCommandPage(bool add);
+    void loadCommandForEditing();
+    void onButtonCloseClicked();
+    void onMenuButton();
+    void centreOverMe(QWidget *dialog);
+
+    const MainWindowSet &m_set;
+    MainWindowForm ui;
+    DialogFileChooser m_chooser;
+    std::unique_ptr<MainWindowNeighbours> m_neighbours;
+    MainWindowPresenter *mPresenter = nullptr;
+    DBManager *m_db = nullptr;
+    QPointer<QSystemTrayIcon> mSystemTrayIcon;
+    WindowDragger m_dragger;
+    QTimer *mTimerHint = nullptr;
+    int mShortcutKeys[4] = {0, 0, 0, 0};
+    bool mIsEditingHotWord = false;
+    QString m_trayPicture; // recorded for tests: the icon's file
+    QMetaObject::Connection m_dictationConnection;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 
 namespace ImageHelper {
 
@@ -45,6 +46,26 @@ void setLabelImage(QLabel *label, const QString &path)
     label->setPixmap(QPixmap(checked(path)));
     label->setScaledContents(true);
     label->setProperty(kImageProperty, path);
+}
+
+namespace {
+// One style rule on the widget, picked by its object name, drawing the picture as `kind`.
+void setImageRule(QWidget *widget, const QString &kind, const QString &path, const QString &extraStyle)
+{
+    widget->setStyleSheet(QStringLiteral("#%1{border:none;%2:url(%3);%4}")
+                              .arg(widget->objectName(), kind, checked(path), extraStyle));
+    widget->setProperty(kImageProperty, path);
+}
+} // namespace
+
+void setBackgroundImage(QWidget *widget, const QString &path, const QString &extraStyle)
+{
+    setImageRule(widget, QStringLiteral("border-image"), path, extraStyle);
+}
+
+void setStyledImage(QWidget *widget, const QString &kind, const QString &path)
+{
+    setImageRule(widget, kind, path, QString());
 }
 
 QString imagePath(const QWidget *widget)

@@ -26,6 +26,14 @@ void setButtonImages(QAbstractButton *button, const QString &normal, const QStri
 // A label showing one picture, scaled to the label's size.
 void setLabelImage(QLabel *label, const QString &path);
 
+// A widget (a frame, say) whose whole area shows one picture behind its children; `extraStyle`
+// is added to the widget's own rule ("border-radius:2px;").
+void setBackgroundImage(QWidget *widget, const QString &path, const QString &extraStyle = QString());
+
+// A widget (a frame, mostly) drawing one picture from its style sheet, selected by its object
+// name: `kind` is "image", "background" or "background-image".
+void setStyledImage(QWidget *widget, const QString &kind, const QString &path);
+
 // What setButtonImages/setLabelImage last put on the widget (normal state), empty when nothing.
 QString imagePath(const QWidget *widget);
 

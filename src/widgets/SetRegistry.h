@@ -21,21 +21,21 @@ public:
     // The set's window, made by `make` on first use and kept for the rest of the run.
     static Family *instance(ResolutionSet set, const std::function<Family *()> &make)
     {
-        Family *&slot = slots()[set];
+        Family *&slot = registered()[set];
         if (!slot)
             slot = make();
         return slot;
     }
 
     // The set's window if one was made or put in place, else null.
-    static Family *find(ResolutionSet set) { return slots().value(set, nullptr); }
+    static Family *find(ResolutionSet set) { return registered().value(set, nullptr); }
 
     // Puts `window` (not owned) in the set's place; null empties the place, so the next
     // instance() makes a new one. For tests.
-    static void replace(ResolutionSet set, Family *window) { slots()[set] = window; }
+    static void replace(ResolutionSet set, Family *window) { registered()[set] = window; }
 
 private:
-    static QHash<ResolutionSet, Family *> &slots()
+    static QHash<ResolutionSet, Family *> &registered()
     {
         static QHash<ResolutionSet, Family *> windows;
         return windows;

@@ -86,8 +86,18 @@ PresenterRig::~PresenterRig()
 
 void PresenterRig::build(InputPresenterServices::Timings timings)
 {
-    regedit = std::make_unique<RegeditManager>(&registry);
-    office = std::make_unique<OfficeUtils>(&registry, &launcher, QStringList());
+    presenter = std::make_unique<InputPresenter>(&view, services(timings));
+    view.onForceFinish = [this] { presenter->forceFinish(); };
+    view.onResultViewHidden = [this] { presenter->clearRecViewShown(); };
+    presenter->setLanguages(languages());
+}
+
+InputPresenterServices PresenterRig::services(InputPresenterServices::Timings timings)
+{
+    if (!regedit)
+        regedit = std::make_unique<RegeditManager>(&registry);
+    if (!office)
+        office = std::make_unique<OfficeUtils>(&registry, &launcher, QStringList());
     InputPresenterServices s;
     s.httpManager = http.get();
     s.deviceManager = deviceManager.get();
@@ -107,10 +117,7 @@ void PresenterRig::build(InputPresenterServices::Timings timings)
     s.dataFolder = dir->path();
     s.sleeper = [](int) {};
     s.timings = timings;
-    presenter = std::make_unique<InputPresenter>(&view, s);
-    view.onForceFinish = [this] { presenter->forceFinish(); };
-    view.onResultViewHidden = [this] { presenter->clearRecViewShown(); };
-    presenter->setLanguages(languages());
+    return s;
 }
 
 QList<RecogLanguge> PresenterRig::languages()

@@ -45,6 +45,8 @@ public:
 
     // Makes the presenter; settings and installed programs set before are what it sees.
     void build(InputPresenterServices::Timings timings = {});
+    // The rig's services, for a presenter made elsewhere (by the voice input bar, say).
+    InputPresenterServices services(InputPresenterServices::Timings timings = {});
 
     // Languages as the server lists them: 0 "中文" (SDK engine), 1 "粤语" (websocket engine),
     // 2 "English" (websocket engine).

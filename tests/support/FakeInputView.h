@@ -17,6 +17,8 @@ public:
     std::function<void()> onForceFinish;
     // The bar clears the presenter's recording-view flag when it hides a result window.
     std::function<void()> onResultViewHidden;
+    // The bar shows the selection toolbar here (a test puts the real toolbar in).
+    std::function<void()> onShowPaddleWordsView;
 
     // Answers of the queries.
     bool mouseShutdown = false;
@@ -202,6 +204,8 @@ public:
     {
         record("toShowPaddleWordsView");
         paddleWordsViewHidden = false;
+        if (onShowPaddleWordsView)
+            onShowPaddleWordsView();
     }
     bool isPaddleWordsViewHidden() override { return paddleWordsViewHidden; }
     void toHidePaddleWordsView() override

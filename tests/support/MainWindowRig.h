@@ -82,7 +82,8 @@ struct MainWindowRig
         hooks = std::make_unique<HookManager>(&hookBackend);
     }
 
-    MainWindowPresenter &make()
+    // The services on this rig, for a presenter made elsewhere (the main window's own).
+    MainWindowPresenter::Services services()
     {
         MainWindowPresenter::Services s;
         s.config = config.get();
@@ -101,7 +102,12 @@ struct MainWindowRig
         s.volumeManager = &volume;
         s.deviceTickMs = Hour;
         s.httpTickMs = Hour;
-        presenter = std::make_unique<MainWindowPresenter>(&view, s);
+        return s;
+    }
+
+    MainWindowPresenter &make()
+    {
+        presenter = std::make_unique<MainWindowPresenter>(&view, services());
         return *presenter;
     }
 

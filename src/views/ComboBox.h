@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QComboBox>
+
+// A combo box whose pop-up can be switched off and which knows whether its list is open, so the
+// main window can tell a real mouse leave from the opening of the list.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget *parent = nullptr);
+
+    void setPopupEnabled(bool enabled) { mPopupEnabled = enabled; }
+    bool isPopupVisible() const { return mPopupShown; }
+    // The item rules of the style sheet (height, hover, selection) apply only with a styled delegate.
+    void initItemDelegate();
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void isPopup(bool popup);
+    void signalActivated(bool isActice, QString text);
+
+public slots:
+    void onCurrentTextChanged(QString text);
+    void onActivated(QString text);
+    void onCurrentIndexChanged(QString text);
+
+private:
+    bool mPopupShown = false;
+    bool mPopupEnabled = true;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "common/ProcessInstance.h"
+#include "presenters/DeletePopupPresenter.h"
+#include "presenters/DeletePopupView.h"
+#include "views/QuestionDialogForm.h"
+
+#include <QDialog>
+
+// The modal question "是否删除？" before command or hot words are deleted. The leaves
+// DeletePopupDialog1366 ... only pick their resolution set.
+class DeletePopupDialog : public QDialog, public DeletePopupView
+{
+    Q_OBJECT
+public:
+    const QuestionDialogForm &form() const { return ui; }
+
+    void toCancel() override { done(0); }
+    void toSubmit() override { done(1); }
+    int toShow() override { return exec(); }
+
+protected:
+    DeletePopupDialog(ResolutionSet set, QWidget *parent);
+    template <class Dialog> static Dialog *instanceOf(QWidget *parent)
+    {
+        return processInstance<Dialog>([parent] { return new Dialog(parent); });
+    }
+
+private:
+    QuestionDialogForm ui;
+    DeletePopupPresenter *mPresenter = nullptr;
+};
+
+class DeletePopupDialog1366 : public DeletePopupDialog
+{
+    Q_OBJECT
+public:
+    explicit DeletePopupDialog1366(QWidget *parent = nullptr)
+        : DeletePopupDialog(ResolutionSet::R1366, parent)
+    {}
+    static DeletePopupDialog1366 *getInstance(QWidget *parent)
+    {
+        return instanceOf<DeletePopupDialog1366>(parent);
+    }
+};
+
+class DeletePopupDialog1600 : public DeletePopupDialog
+{
+    Q_OBJECT
+public:
+    explicit DeletePopupDialog1600(QWidget *parent = nullptr)
+        : DeletePopupDialog(ResolutionSet::R1600, parent)
+    {}
+    static DeletePopupDialog1600 *getInstance(QWidget *parent)
+    {
+        return instanceOf<DeletePopupDialog1600>(parent);
+    }
+};
+
+class DeletePopupDialog1920 : public DeletePopupDialog
+{
+    Q_OBJECT
+public:
+    explicit DeletePopupDialog1920(QWidget *parent = nullptr)
+        : DeletePopupDialog(ResolutionSet::R1920, parent)
+    {}
+    static DeletePopupDialog1920 *getInstance(QWidget *parent)
+    {
+        return instanceOf<DeletePopupDialog1920>(parent);
+    }
+};
+
+class DeletePopupDialog4096 : public DeletePopupDialog
+{
+    Q_OBJECT
+public:
+    explicit DeletePopupDialog4096(QWidget *parent = nullptr)
+        : DeletePopupDialog(ResolutionSet::R4096, parent)
+    {}
+    static DeletePopupDialog4096 *getInstance(QWidget *parent)
+    {
+        return instanceOf<DeletePopupDialog4096>(parent);
+    }
+};
+
+// The delete question of a set.
+DeletePopupDialog *deletePopupDialog(ResolutionSet set);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "views/InputDialog.h"
+#include "widgets/SetRegistry.h"
+
+class InputDialog1920 : public InputDialog
+{
+    Q_OBJECT
+public:
+    explicit InputDialog1920(QWidget *parent = nullptr, InputPresenterServices services = {},
+                             Timings timings = {})
+        : InputDialog(ResolutionSet::R1920, parent, std::move(services), timings)
+    {}
+
+    // The set's one bar, created hidden by the first call (with that call's parent).
+    static InputDialog *getInstance(QWidget *parent = nullptr)
+    {
+        return SetRegistry<InputDialog>::instance(ResolutionSet::R1920,
+                                                  [parent] { return new InputDialog1920(parent); });
+    }
+};

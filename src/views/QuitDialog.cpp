@@ -1,0 +1,65 @@
+#include "views/QuitDialog.h"
+
+#include "platform/AppPaths.h"
+#include "views/MainWindowBase.h"
+#include "widgets/SetRegistry.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextStream>
+
+QuitDialog::QuitDialog(ResolutionSet set, QWidget *parent)
+    : QDialog(parent)
+    , m_set(set)
+    , m_daemonServerName(AppPaths::localServerName(QStringLiteral("VorlixStandardDaemon")))
+{
+    ui.setupUi(this, questionDialogSet(set),
+               {"shadowFrame", "Bg", "mQuitButtonSubmit", "mQuitButtonCancel", "label_2"},
+               QStringLiteral("确定是否退出？"));
+    setObjectName(QStringLiteral("QuitDialog%1").arg(int(set)));
+    setStyleSheet(QStringLiteral("background:#FFF;"));
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    init();
+}
+
+void QuitDialog::init()
+{
+    connect(ui.submit, &QPushButton::clicked, this, [this] { onSubmit(); });
+    connect(ui.cancel, &QPushButton::clicked, this, [this] { done(0); });
+}
+
+void QuitDialog::onSubmit()
+{
+    if (MainWindowBase *window = SetRegistry<MainWindowBase>::find(m_set))
+        window->deleteTrayIcon();
+    const QByteArray message = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("quit")}})
+                                   .toJson(QJsonDocument::Compact);
+    QLocalSocket socket;
+    socket.connectToServer(m_daemonServerName, QIODevice::ReadWrite);
+    if (socket.waitForConnected(1000)) {
+        QTextStream stream(&socket);
+        stream << message;
+        stream.flush();
+        socket.waitForBytesWritten(30000);
+    }
+    QCoreApplication::quit();
+}
+
+void QuitDialog::mousePressEvent(QMouseEvent *event)
+{
+    m_dragger.press(event->globalPos());
+}
+
+void QuitDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    m_dragger.move(this, event->globalPos());
+}
+
+void QuitDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragger.release(this, event->globalPos());
+}

@@ -1,0 +1,120 @@
+// A drag selection in a line edit of another program on a real X server (Xvfb): the X11 hook
+// reports the drag, the voice input presenter copies the selection through the real clipboard
+// with a synthesized Ctrl+C, and the toolbar opens by the pointer.
+#include "../presenters/PresenterRig.h"
+#include "SelectionTestKit.h"
+#include "TestEnv.h"
+#include "core/ClipboardUtils.h"
+#include "core/WinUtils.h"
+#include "device/HookManager.h"
+#include "platform/ClipboardBackend.h"
+#include "platform/X11InputHookBackend.h"
+#include "presenters/InputPresenter.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// XTest on a connection of the test's own (defined below: Xlib's macros clash with Qt).
+void moveTo(const QPoint &global);
+void leftButton(bool press);
+
+} // namespace
+
+class TestPaddleWordsX11 : public QObject
+{
+    Q_OBJECT
+
+    QProcess host;
+    QByteArray seen;
+
+    bool readUntil(const QByteArray &line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!seen.contains(line) && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            host.waitForReadyRead(50);
+            seen += host.readAllStandardOutput();
+        }
+        return seen.contains(line);
+    }
+
+private slots:
+    void cleanup()
+    {
+        host.kill();
+        host.waitForFinished();
+    }
+
+    void dragSelectionOpensTheToolbar()
+    {
+        host.setProgram(TestEnv::binDir() + "/line_edit_host");
+        host.start();
+        QVERIFY(host.waitForStarted());
+        QVERIFY2(readUntil("ready\n"), seen.constData());
+
+        PresenterRig rig(true);
+        // The real clipboard and the real hook in place of the rig's fakes.
+        ClipboardBackend::setInstance(nullptr);
+        X11InputHookBackend hookBackend;
+        rig.hookManager = std::make_unique<HookManager>(&hookBackend);
+        rig.settings->setTextTranslateMode(1);
+        rig.build();
+        auto toolbar = makeToolbar(ResolutionSet::R1920, {rig.synthesis.get(), rig.settings.get()});
+        rig.view.onShowPaddleWordsView = [&toolbar] { toolbar->toShow(); };
+        rig.hookManager->startMouseHook();
+
+        // Text in the other program's line edit, typed through the X server.
+        rig.win->sendText(QStringLiteral("selected words"));
+        QVERIFY2(readUntil("text:selected words\n"), seen.constData());
+
+        // Drag over the whole text (the host's window sits at the screen's origin).
+        moveTo({2, 20});
+        QTest::qWait(50);
+        leftButton(true);
+        QTest::qWait(50);
+        moveTo({200, 22});
+        QTest::qWait(50);
+        moveTo({390, 22});
+        QTest::qWait(50);
+        leftButton(false);
+
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), 5000);
+        QCOMPARE(rig.presenter->selectedText(), QStringLiteral("selected words"));
+        QCOMPARE(toolbar->getShowPosition(), QPoint(390, 22));
+        QCOMPARE(toolbar->pos(), QPoint(390, 22 + 20)); // too near the top to go above
+        rig.hookManager->stopMouseHook();
+    }
+};
+
+QTEST_MAIN(TestPaddleWordsX11)
+#include "tst_paddlewordsx11.moc"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Display *display()
+{
+    static Display *d = XOpenDisplay(nullptr);
+    return d;
+}
+
+void moveTo(const QPoint &global)
+{
+    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
+    XSync(display(), False);
+}
+
+void leftButton(bool press)
+{
+    XTestFakeButtonEvent(display(), 1, press, CurrentTime);
+    XSync(display(), False);
+}
+
+} // namespace

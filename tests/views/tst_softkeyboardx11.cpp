@@ -1,0 +1,121 @@
+// The soft keyboard typing into a line edit of another program on a real X server (Xvfb), with
+// the pointer driven by XTest; the line edit keeps the focus throughout.
+#include "SelectionTestKit.h"
+#include "TestEnv.h"
+#include "widgets/PushButton.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// XTest and Xlib on a connection of the test's own (defined below: Xlib's macros clash with Qt).
+void clickAt(const QPoint &global);
+unsigned long focusedWindow();
+
+} // namespace
+
+class TestSoftKeyboardX11 : public QObject
+{
+    Q_OBJECT
+
+    QProcess host;
+    QByteArray seen;
+
+    bool readUntil(const QByteArray &line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!seen.contains(line) && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            host.waitForReadyRead(50);
+            seen += host.readAllStandardOutput();
+        }
+        return seen.contains(line);
+    }
+
+    void click(QWidget *widget)
+    {
+        clickAt(widget->mapToGlobal(widget->rect().center()));
+        // Let the keyboard see the press and the release before the next click.
+        QTest::qWait(80);
+    }
+
+private slots:
+    void cleanup()
+    {
+        host.kill();
+        host.waitForFinished();
+    }
+
+    void typesIntoTheFocusedProgram()
+    {
+        host.setProgram(TestEnv::binDir() + "/line_edit_host");
+        host.start();
+        QVERIFY(host.waitForStarted());
+        QVERIFY2(readUntil("ready\n"), seen.constData());
+        const unsigned long hostFocus = focusedWindow();
+
+        auto keyboard = makeKeyboard(ResolutionSet::R1920, nullptr);
+        keyboard->move(0, 300);
+        keyboard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(keyboard.get()));
+        QCOMPARE(focusedWindow(), hostFocus);
+
+        click(keyboard->findChild<PushButton *>("mButton01"));
+        QVERIFY2(readUntil(QStringLiteral("text:。\n").toUtf8()), seen.constData());
+        QVERIFY(keyboard->noActivateSet()); // the pointer came in before the click
+
+        click(keyboard->form().mCheckChangeSignOnOff);
+        QVERIFY(keyboard->isEnglish());
+        click(keyboard->findChild<PushButton *>("mButton03"));
+        QVERIFY2(readUntil(QStringLiteral("text:。?\n").toUtf8()), seen.constData());
+        click(keyboard->findChild<PushButton *>("mButton24"));
+        QVERIFY2(readUntil(QStringLiteral("text:。?^\n").toUtf8()), seen.constData());
+        click(keyboard->findChild<PushButton *>("mButtonBackspace"));
+        QVERIFY2(readUntil(QStringLiteral("text:。?\n").toUtf8()), seen.constData());
+
+        // The keyboard never took the focus from the line edit.
+        QCOMPARE(focusedWindow(), hostFocus);
+        QVERIFY(focusedWindow() != static_cast<unsigned long>(keyboard->winId()));
+        QVERIFY(!keyboard->isActiveWindow());
+    }
+};
+
+QTEST_MAIN(TestSoftKeyboardX11)
+#include "tst_softkeyboardx11.moc"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+Display *display()
+{
+    static Display *d = XOpenDisplay(nullptr);
+    return d;
+}
+
+void clickAt(const QPoint &global)
+{
+    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
+    XSync(display(), False);
+    QTest::qWait(30);
+    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
+    XSync(display(), False);
+    QTest::qWait(30);
+    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
+    XSync(display(), False);
+}
+
+unsigned long focusedWindow()
+{
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(display(), &window, &revert);
+    return window;
+}
+
+} // namespace
