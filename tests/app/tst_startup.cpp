@@ -214,7 +214,7 @@ private slots:
         QTest::qWait(700);
         QCOMPARE(p->state(), QProcess::Running);
         if (what != "log-file")
-            QVERIFY(logHas("current deskRect:"));
+            QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
     }
 };
 

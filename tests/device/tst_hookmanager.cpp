@@ -104,6 +104,9 @@ void TestHookManager::processInstance()
     worker->start();
     QVERIFY(worker->wait(5000));
     delete worker;
+    // Moving an object with running timers hands them to the GUI thread by a queued call; let
+    // it run, as the program's event loop would.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(HookManager::getInstance(), fromWorker);
     // Its procedures and tick timer belong on the GUI thread.
     QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());

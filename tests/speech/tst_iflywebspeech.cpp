@@ -403,6 +403,9 @@ private slots:
         std::unique_ptr<QThread> worker(QThread::create([&] { fromWorker = IFlyWebSpeech::getInstance(); }));
         worker->start();
         QVERIFY(worker->wait(10000));
+        // Moving an object with running timers hands them to the GUI thread by a queued call; let
+        // it run, as the program's event loop would.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(IFlyWebSpeech::getInstance(), fromWorker);
         QCOMPARE(fromWorker->thread(), qApp->thread());
         QVERIFY(!fromWorker->isRunning());

@@ -68,6 +68,9 @@ private slots:
         }));
         worker->start();
         QVERIFY(worker->wait(10000));
+        // Moving an object with running timers hands them to the GUI thread by a queued call; let
+        // it run, as the program's event loop would.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(web, IFlyWebSpeech::getInstance());
         QCOMPARE(relay, BaiduSpeech::getInstance());
         QCOMPARE(web->thread(), QCoreApplication::instance()->thread());
@@ -78,8 +81,11 @@ private slots:
         {
             using QObject::receivers;
         };
-        const auto *channel = static_cast<Channel *>(BLEManager::getInstance());
-        QCOMPARE(channel->receivers(SIGNAL(signalAudioData(QByteArray))), 3);
+        // Reached through a member pointer: the channel is no Channel, and a downcast to one
+        // would be undefined.
+        const auto receivers = &Channel::receivers;
+        const QObject *channel = BLEManager::getInstance();
+        QCOMPARE((channel->*receivers)(SIGNAL(signalAudioData(QByteArray))), 3);
     }
 };
 

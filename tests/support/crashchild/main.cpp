@@ -13,6 +13,13 @@
 #include <cstdlib>
 #include <thread>
 
+// A real segmentation fault. Not instrumented: the undefined-behaviour sanitizer would stop the
+// process at the null store before the signal, and the crash report would never be tested.
+__attribute__((noinline, no_sanitize("undefined"))) static void segfault(int value)
+{
+    *static_cast<volatile int *>(nullptr) = value;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -28,7 +35,7 @@ int main(int argc, char **argv)
     if (args.contains(QStringLiteral("second"))) {
         std::thread([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            *static_cast<volatile int *>(nullptr) = 2;
+            segfault(2);
         }).detach();
     }
     if (args.contains(QStringLiteral("storm"))) {
@@ -40,6 +47,6 @@ int main(int argc, char **argv)
     }
     if (args.contains(QStringLiteral("abort")))
         std::abort();
-    *static_cast<volatile int *>(nullptr) = 1;
+    segfault(1);
     return 0;
 }
