@@ -10,14 +10,18 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
+
+// Read at run time, so the optimiser cannot see the null store below and drop it.
+static volatile std::uintptr_t nowhere = 0;
 
 // A real segmentation fault. Not instrumented: the undefined-behaviour sanitizer would stop the
 // process at the null store before the signal, and the crash report would never be tested.
 __attribute__((noinline, no_sanitize("undefined"))) static void segfault(int value)
 {
-    *static_cast<volatile int *>(nullptr) = value;
+    *reinterpret_cast<volatile int *>(nowhere) = value;
 }
 
 int main(int argc, char **argv)
