@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ProcessInstance.h"
 #include "views/MenuAboutSets.h"
 #include "widgets/WindowDragger.h"
+#include "widgets/WindowInstance.h"
 
 #include <QDialog>
 
@@ -27,10 +27,6 @@ public:
 
 protected:
     AboutUsDialog(ResolutionSet set, QWidget *parent);
-    template <class Dialog> static Dialog *instanceOf(QWidget *parent)
-    {
-        return processInstance<Dialog>([parent] { return new Dialog(parent); });
-    }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -46,7 +42,10 @@ public:
     explicit AboutUsDialog1366(QWidget *parent = nullptr)
         : AboutUsDialog(ResolutionSet::R1366, parent)
     {}
-    static AboutUsDialog1366 *getInstance(QWidget *parent) { return instanceOf<AboutUsDialog1366>(parent); }
+    static AboutUsDialog1366 *getInstance(QWidget *parent)
+    {
+        return windowInstance<AboutUsDialog1366>(parent);
+    }
 };
 
 class AboutUsDialog1600 : public AboutUsDialog
@@ -56,7 +55,10 @@ public:
     explicit AboutUsDialog1600(QWidget *parent = nullptr)
         : AboutUsDialog(ResolutionSet::R1600, parent)
     {}
-    static AboutUsDialog1600 *getInstance(QWidget *parent) { return instanceOf<AboutUsDialog1600>(parent); }
+    static AboutUsDialog1600 *getInstance(QWidget *parent)
+    {
+        return windowInstance<AboutUsDialog1600>(parent);
+    }
 };
 
 class AboutUsDialog1920 : public AboutUsDialog
@@ -66,7 +68,10 @@ public:
     explicit AboutUsDialog1920(QWidget *parent = nullptr)
         : AboutUsDialog(ResolutionSet::R1920, parent)
     {}
-    static AboutUsDialog1920 *getInstance(QWidget *parent) { return instanceOf<AboutUsDialog1920>(parent); }
+    static AboutUsDialog1920 *getInstance(QWidget *parent)
+    {
+        return windowInstance<AboutUsDialog1920>(parent);
+    }
 };
 
 class AboutUsDialog4096 : public AboutUsDialog
@@ -76,7 +81,10 @@ public:
     explicit AboutUsDialog4096(QWidget *parent = nullptr)
         : AboutUsDialog(ResolutionSet::R4096, parent)
     {}
-    static AboutUsDialog4096 *getInstance(QWidget *parent) { return instanceOf<AboutUsDialog4096>(parent); }
+    static AboutUsDialog4096 *getInstance(QWidget *parent)
+    {
+        return windowInstance<AboutUsDialog4096>(parent);
+    }
 };
 
 AboutUsDialog *aboutUsDialog(ResolutionSet set);

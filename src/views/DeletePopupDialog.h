@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/ProcessInstance.h"
 #include "presenters/DeletePopupPresenter.h"
 #include "presenters/DeletePopupView.h"
 #include "views/QuestionDialogForm.h"
+#include "widgets/WindowInstance.h"
 
 #include <QDialog>
 
@@ -21,10 +21,6 @@ public:
 
 protected:
     DeletePopupDialog(ResolutionSet set, QWidget *parent);
-    template <class Dialog> static Dialog *instanceOf(QWidget *parent)
-    {
-        return processInstance<Dialog>([parent] { return new Dialog(parent); });
-    }
 
 private:
     QuestionDialogForm ui;
@@ -40,7 +36,7 @@ public:
     {}
     static DeletePopupDialog1366 *getInstance(QWidget *parent)
     {
-        return instanceOf<DeletePopupDialog1366>(parent);
+        return windowInstance<DeletePopupDialog1366>(parent);
     }
 };
 
@@ -53,7 +49,7 @@ public:
     {}
     static DeletePopupDialog1600 *getInstance(QWidget *parent)
     {
-        return instanceOf<DeletePopupDialog1600>(parent);
+        return windowInstance<DeletePopupDialog1600>(parent);
     }
 };
 
@@ -66,7 +62,7 @@ public:
     {}
     static DeletePopupDialog1920 *getInstance(QWidget *parent)
     {
-        return instanceOf<DeletePopupDialog1920>(parent);
+        return windowInstance<DeletePopupDialog1920>(parent);
     }
 };
 
@@ -79,7 +75,7 @@ public:
     {}
     static DeletePopupDialog4096 *getInstance(QWidget *parent)
     {
-        return instanceOf<DeletePopupDialog4096>(parent);
+        return windowInstance<DeletePopupDialog4096>(parent);
     }
 };
 

@@ -6,5 +6,5 @@ MainWindow1366::MainWindow1366(QWidget *parent)
 
 MainWindow1366 *MainWindow1366::getInstance(QWidget *parent)
 {
-    return instanceOf<MainWindow1366>(parent);
+    return windowInstance<MainWindow1366>(parent);
 }

@@ -6,5 +6,5 @@ MainWindow1600::MainWindow1600(QWidget *parent)
 
 MainWindow1600 *MainWindow1600::getInstance(QWidget *parent)
 {
-    return instanceOf<MainWindow1600>(parent);
+    return windowInstance<MainWindow1600>(parent);
 }

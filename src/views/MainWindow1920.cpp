@@ -6,5 +6,5 @@ MainWindow1920::MainWindow1920(QWidget *parent)
 
 MainWindow1920 *MainWindow1920::getInstance(QWidget *parent)
 {
-    return instanceOf<MainWindow1920>(parent);
+    return windowInstance<MainWindow1920>(parent);
 }

@@ -6,5 +6,5 @@ MainWindow4096::MainWindow4096(QWidget *parent)
 
 MainWindow4096 *MainWindow4096::getInstance(QWidget *parent)
 {
-    return instanceOf<MainWindow4096>(parent);
+    return windowInstance<MainWindow4096>(parent);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/ProcessInstance.h"
 #include "presenters/MainWindowPresenter.h"
 #include "presenters/MainWindowView.h"
 #include "views/DialogFileChooser.h"
 #include "views/MainWindowForm.h"
 #include "views/MainWindowNeighbours.h"
 #include "widgets/WindowDragger.h"
+#include "widgets/WindowInstance.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -77,12 +77,6 @@ protected:
     // services: what the presenter talks to (tests give their own); the window supplies the file
     // dialogs when none are given.
     MainWindowBase(ResolutionSet set, QWidget *parent, MainWindowServices services = {});
-
-    template <class Window> static Window *instanceOf(QWidget *parent)
-    {
-        // The parent counts only for the first call, which makes the window.
-        return processInstance<Window>([parent] { return new Window(parent); });
-    }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ProcessInstance.h"
 #include "views/MenuAboutSets.h"
+#include "widgets/WindowInstance.h"
 
 #include <QDialog>
 
@@ -28,10 +28,6 @@ signals:
 
 protected:
     MainwindowMenuDialog(ResolutionSet set, QWidget *parent);
-    template <class Dialog> static Dialog *instanceOf(QWidget *parent)
-    {
-        return processInstance<Dialog>([parent] { return new Dialog(parent); });
-    }
 };
 
 class MainwindowMenuDialog1366 : public MainwindowMenuDialog
@@ -43,7 +39,7 @@ public:
     {}
     static MainwindowMenuDialog1366 *getInstance(QWidget *parent)
     {
-        return instanceOf<MainwindowMenuDialog1366>(parent);
+        return windowInstance<MainwindowMenuDialog1366>(parent);
     }
 };
 
@@ -56,7 +52,7 @@ public:
     {}
     static MainwindowMenuDialog1600 *getInstance(QWidget *parent)
     {
-        return instanceOf<MainwindowMenuDialog1600>(parent);
+        return windowInstance<MainwindowMenuDialog1600>(parent);
     }
 };
 
@@ -69,7 +65,7 @@ public:
     {}
     static MainwindowMenuDialog1920 *getInstance(QWidget *parent)
     {
-        return instanceOf<MainwindowMenuDialog1920>(parent);
+        return windowInstance<MainwindowMenuDialog1920>(parent);
     }
 };
 
@@ -82,7 +78,7 @@ public:
     {}
     static MainwindowMenuDialog4096 *getInstance(QWidget *parent)
     {
-        return instanceOf<MainwindowMenuDialog4096>(parent);
+        return windowInstance<MainwindowMenuDialog4096>(parent);
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ProcessInstance.h"
 #include "views/QuestionDialogForm.h"
 #include "widgets/WindowDragger.h"
+#include "widgets/WindowInstance.h"
 
 #include <QDialog>
 
@@ -22,10 +22,6 @@ public slots:
 
 protected:
     QuitDialog(ResolutionSet set, QWidget *parent);
-    template <class Dialog> static Dialog *instanceOf(QWidget *parent)
-    {
-        return processInstance<Dialog>([parent] { return new Dialog(parent); });
-    }
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -47,7 +43,7 @@ public:
     explicit QuitDialog1366(QWidget *parent = nullptr)
         : QuitDialog(ResolutionSet::R1366, parent)
     {}
-    static QuitDialog1366 *getInstance(QWidget *parent) { return instanceOf<QuitDialog1366>(parent); }
+    static QuitDialog1366 *getInstance(QWidget *parent) { return windowInstance<QuitDialog1366>(parent); }
 };
 
 class QuitDialog1600 : public QuitDialog
@@ -57,7 +53,7 @@ public:
     explicit QuitDialog1600(QWidget *parent = nullptr)
         : QuitDialog(ResolutionSet::R1600, parent)
     {}
-    static QuitDialog1600 *getInstance(QWidget *parent) { return instanceOf<QuitDialog1600>(parent); }
+    static QuitDialog1600 *getInstance(QWidget *parent) { return windowInstance<QuitDialog1600>(parent); }
 };
 
 class QuitDialog1920 : public QuitDialog
@@ -67,7 +63,7 @@ public:
     explicit QuitDialog1920(QWidget *parent = nullptr)
         : QuitDialog(ResolutionSet::R1920, parent)
     {}
-    static QuitDialog1920 *getInstance(QWidget *parent) { return instanceOf<QuitDialog1920>(parent); }
+    static QuitDialog1920 *getInstance(QWidget *parent) { return windowInstance<QuitDialog1920>(parent); }
 };
 
 class QuitDialog4096 : public QuitDialog
@@ -77,5 +73,5 @@ public:
     explicit QuitDialog4096(QWidget *parent = nullptr)
         : QuitDialog(ResolutionSet::R4096, parent)
     {}
-    static QuitDialog4096 *getInstance(QWidget *parent) { return instanceOf<QuitDialog4096>(parent); }
+    static QuitDialog4096 *getInstance(QWidget *parent) { return windowInstance<QuitDialog4096>(parent); }
 };
