@@ -5,7 +5,7 @@
 // Manifest lines (blank lines and lines starting with '#' are skipped):
 //   picture <source.svg> <output.png> <width> <height> [name=value ...]
 //   vector  <source.svg> <output.svg> <width> <height> [name=value ...]
-//   frames  <source.svg> <output with %1 or %4> <width> <height> <count> [first]
+//   frames  <source.svg> <output with %1 or %4> <width> <height> <count> [first [name=value ...]]
 // In picture and vector lines {{w}} and {{h}} become the width and height and {{name}} the
 // value (percent-encoded in the line, XML-escaped in the picture), so one drawing serves every
 // button that differs only in size, colour or caption; a vector line writes the filled-in SVG
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
         const bool isFrames = f.value(0) == QLatin1String("frames");
         const bool isVector = f.value(0) == QLatin1String("vector");
         const bool isPicture = f.value(0) == QLatin1String("picture");
-        if (((!isPicture && !isVector) || f.size() < 5) && (!isFrames || f.size() < 6 || f.size() > 7)) {
+        if (((!isPicture && !isVector) || f.size() < 5) && (!isFrames || f.size() < 6)) {
             err() << where << ": cannot read this line\n";
             ++failures;
             continue;
@@ -179,7 +179,8 @@ int main(int argc, char **argv)
         }
         const int count = f[5].toInt();
         const int first = f.value(6, QStringLiteral("0")).toInt();
-        const QString text = QString::fromUtf8(svg);
+        // Values are filled in before the frame numbers, so one sequence serves several colours.
+        const QString text = QString::fromUtf8(withValues(svg, f.mid(7), width, height));
         for (int i = first; i < first + count; ++i) {
             const QByteArray frame = frameText(text, i, first, count).toUtf8();
             failures += render(frame, outputs.filePath(frameName(f[2], i)), width, height, where) ? 0 : 1;
