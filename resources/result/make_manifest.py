@@ -58,6 +58,11 @@ def button(kind, out, vw, vh, scale, label, bg, fg, line="none", fs=None, radius
          ty=r1(vh / 2 + fs * 0.36), fs=fs, fg=fg, label=label)
 
 
+def caption(kind, out, vw, vh, scale, label, fg):
+    # A picture of words alone, as large as its widget allows.
+    button(kind, out, vw, vh, scale, label, "none", fg, fs=r1(min(vh * 0.62, vw / (1.2 * len(label)))))
+
+
 def three_states(kind, stem, suffix, vw, vh, scale, label, outline=False, fs=None):
     # Normal, hover and pressed, in the palette every window uses.
     looks = [("_normal", MAIN, "none"), ("_hover", HOVER, "none"), ("_pressed", FIELD, "none")]
@@ -71,7 +76,7 @@ def shadow(kind, out, vw, vh, scale, panel):
     px, py, pw, ph = panel
     unit = vw / 124
     emit(kind, "shadow.svg", out, vw, vh, scale, px=px, py=py, pw=pw, ph=ph, r=r1(pw * 0.08), dy=r1(unit * 1.5),
-         s1=r1(unit * 3), s2=r1(unit * 6), s3=r1(unit * 10), s4=r1(min(px, vw - px - pw) * 2))
+         s1=r1(unit * 3), s2=r1(unit * 6), s3=r1(unit * 10), s4=r1(min(px, vw - px - pw) * 1.5))
 
 
 def panel(kind, out, vw, vh, scale, hover):
@@ -111,7 +116,7 @@ for number, s in SETS.items():
     name, vw, vh = s["panel"]
     panel("picture", d + name, vw, vh, 2, False)
     panel("picture", d + "dictation_panel_background10002.png", vw, vh, 2, True)
-    button("picture", d + "dictation_text_speak.png", *s["speak"], 2, "请说话", "none", "#FFFFFF")
+    caption("picture", d + "dictation_text_speak.png", *s["speak"], 2, "请说话", "#FFFFFF")
     name, vw, vh = s["dpointer"]
     pointer("picture", d + name, vw, vh, 2, vh)
     name, vw, vh, top = s["band"]
@@ -127,7 +132,7 @@ for number, s in SETS.items():
     name, vw, vh, y = s["tpointer"]
     # The header band starts where the pointer's triangle ends.
     pointer("picture", f"{t}{name}.png", vw, vh, 2, s["band"][3] - y)
-    button("picture", t + "text_speak0001.png", *s["text_speak"], 2, "请开始说话", "none", MAIN)
+    caption("picture", t + "text_speak0001.png", *s["text_speak"], 2, "请开始说话", MAIN)
     button("picture", t + "text_speak0002.png", *s["text_change"], 2, "→", "none", MAIN)
     mics(f, s["blue"], *s["mic"])
 
@@ -137,7 +142,7 @@ D, T = "res_svg/15dictation/", "res_svg/16voice_translation_to_word/voice_transl
 shadow("vector", D + "dictation_background_shadow1.svg", 250, 290, 1, (22, 25, 206, 206))
 panel("vector", D + "dictation_panel_background1_normal.svg", 206, 206, 1, False)
 panel("vector", D + "dictation_panel_background1_hover.svg", 206, 206, 1, True)
-button("vector", D + "dictation_text_speak.svg", 160, 50, 1, "请说话", "none", "#FFFFFF")
+caption("vector", D + "dictation_text_speak.svg", 160, 50, 1, "请说话", "#FFFFFF")
 pointer("vector", D + "dictation_panel_background_triangle.svg", 50, 25, 1, 25)
 line("vector", T + "line.svg", 720, 12, 1)
 three_states("vector", T + "btn_send", ".svg", 192, 72, 1, "发送")
@@ -145,7 +150,7 @@ three_states("vector", T + "btn_arrow3", ".svg", 96, 72, 1, "▼", fs=26)
 three_states("vector", T + "btn_edit2", ".svg", 58, 58, 1, "编辑", outline=True)
 for state, bg in (("_normal", "none"), ("_hover", HOVER)):
     button("vector", f"{T}btn_lang{state}.svg", 92, 60, 1, "语言", bg, "#FFFFFF", "#FFFFFF")
-button("vector", T + "text_speak1.svg", 188, 44, 1, "请开始说话", "none", MAIN)
+caption("vector", T + "text_speak1.svg", 188, 44, 1, "请开始说话", MAIN)
 button("vector", T + "text_speak2.svg", 188, 44, 1, "→", "none", MAIN)
 M = "res_svg/14voice_search/"
 src = "../input/voice_search_btn_mic_level.svg"
