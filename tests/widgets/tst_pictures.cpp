@@ -40,6 +40,10 @@ private slots:
         QCOMPARE(half.pixelColor(5, 1).alpha(), 0);
         QCOMPARE(half.pixelColor(5, 8), QColor("#008CAA"));
         QCOMPARE(full.pixelColor(5, 1), QColor("#008CAA"));
+        // The same sequence in another colour, from the value on its line.
+        const QImage red(":/sample/red/level_2.png");
+        QCOMPARE(red.pixelColor(5, 1).alpha(), 0);
+        QCOMPARE(red.pixelColor(5, 8), QColor("#C2000B"));
     }
 };
 
