@@ -30,6 +30,8 @@ public:
     // Back to idle: a request not sent yet is dropped and the answer of one sent is ignored.
     void reset();
     bool isFinished() const { return mFinished; }
+    // The input bar marks a run finished when it ends it early.
+    void setFinished(bool finished) { mFinished = finished; }
     // Set: the arriving translation (or its failure) makes the window go on to toWaitingHide.
     void setSending(bool on) { mSending = on; }
     void setLanguages(const QList<RecogLanguge> &list) { mLanguages = list; }

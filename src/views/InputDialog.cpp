@@ -3,6 +3,7 @@
 #include "core/WinUtils.h"
 #include "presenters/TextTranslateView.h"
 #include "views/InputDialogSets.h"
+#include "views/ResultWindowLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"
@@ -85,6 +86,8 @@ void InputDialog::initData()
 {
     mIsMouseInMainWindow = false;
     mInputState = false;
+    // The bar holds the set's two result windows from the start.
+    makeResultWindows(mSet);
     ui.mTextInputOut->setReadOnly(true);
     mAnimationGroup = new QParallelAnimationGroup(this);
     mSearchLanguagePopup = neighbour(VoiceInputNeighbours::SearchLanguagePicker);
