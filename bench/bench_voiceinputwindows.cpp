@@ -1,11 +1,34 @@
-// What the voice input windows add to the program's start-up: the bar (with its presenter) and
-// the two language pickers, built once as the settings main window builds them.
+// What the voice input windows add to the program's start-up: the bar (with its presenter, and
+// the two result windows it makes) and the two language pickers, built once as the settings main
+// window builds them. Each case times the first build in the process: run one case per process
+// (bench_voiceinputwindows buildOnce; ... buildOnceWithoutResultWindows) to compare them cold.
+#include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "views/ChangeSearchLanguageDialog1920.h"
 #include "views/ChangeTranLanguageDialog1920.h"
 #include "views/InputDialog1920.h"
+#include "views/ResultWindowLeaves.h"
+#include "widgets/SetRegistry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+namespace {
+
+// Builds the pickers and the bar, and prints the time taken.
+void buildAndReport(const InputPresenterServices &services)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ChangeSearchLanguageDialog1920 search;
+    ChangeTranLanguageDialog1920 tran;
+    InputDialog1920 bar(nullptr, services);
+    // Printed rather than handed to QTest's benchmark results, which would run the case again
+    // with everything warm.
+    qInfo("built in %.1f ms", clock.nsecsElapsed() / 1e6);
+}
+
+} // namespace
 
 class BenchVoiceInputWindows : public QObject
 {
@@ -15,16 +38,24 @@ private slots:
     void buildOnce()
     {
         PresenterRig rig;
-        const InputPresenterServices services = rig.services();
-        std::unique_ptr<InputDialog1920> bar;
-        std::unique_ptr<ChangeSearchLanguageDialog1920> search;
-        std::unique_ptr<ChangeTranLanguageDialog1920> tran;
-        QBENCHMARK_ONCE
-        {
-            search = std::make_unique<ChangeSearchLanguageDialog1920>();
-            tran = std::make_unique<ChangeTranLanguageDialog1920>();
-            bar = std::make_unique<InputDialog1920>(nullptr, services);
-        }
+        buildAndReport(rig.services());
+        QVERIFY(dynamic_cast<FocusFollowDialog1920 *>(
+            SetRegistry<FocusResultWindow>::find(ResolutionSet::R1920)));
+        QVERIFY(dynamic_cast<NoFocusFollowDialog1920 *>(
+            SetRegistry<FixedResultWindow>::find(ResolutionSet::R1920)));
+    }
+
+    // The same with stand-ins in the result windows' places: the difference is their share.
+    void buildOnceWithoutResultWindows()
+    {
+        PresenterRig rig;
+        FakeFocusResultWindow focus;
+        FakeFixedResultWindow fixed;
+        SetRegistry<FocusResultWindow>::replace(ResolutionSet::R1920, &focus);
+        SetRegistry<FixedResultWindow>::replace(ResolutionSet::R1920, &fixed);
+        buildAndReport(rig.services());
+        SetRegistry<FocusResultWindow>::replace(ResolutionSet::R1920, nullptr);
+        SetRegistry<FixedResultWindow>::replace(ResolutionSet::R1920, nullptr);
     }
 };
 
