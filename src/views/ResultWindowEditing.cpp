@@ -47,8 +47,11 @@ void ResultWindow::setListener()
             Qt::QueuedConnection);
 
     // Language labels and the popup.
-    for (label *language :
-         {ui.mDictationTextLanguage, ui.mButtonTranslateChangeLang, ui.mButtonInitTranslateChangeLang})
+    // The dictation language's press is taken once its event is over.
+    connect(
+        ui.mDictationTextLanguage, &label::signalsMousePress, this,
+        [this] { onLanguagePress(ui.mDictationTextLanguage); }, Qt::QueuedConnection);
+    for (label *language : {ui.mButtonTranslateChangeLang, ui.mButtonInitTranslateChangeLang})
         connect(language, &label::signalsMousePress, this, [this, language] { onLanguagePress(language); });
     connect(ui.mDictationTextLanguage, &label::signalsMouseEnter, this, [this] {
         setDictationPanel(true);

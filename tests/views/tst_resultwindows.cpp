@@ -243,6 +243,22 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(rig->takeTyped(), QString());
 
+        // The pointer leaving ends the hold under auto send; the next wait hides and types.
+        QCursor::setPos(kNowhere);
+        QTRY_VERIFY(!window->isMouseEnter());
+        window->toWaitingHide();
+        QTRY_VERIFY(window->isHidden());
+        QCOMPARE(rig->takeTyped(), QString("en:你好"));
+
+        // Without auto send the translation page keeps the pointer's last state.
+        rig->settings->setIsAutoSendMode(0);
+        QVERIFY(showTranslation());
+        QCursor::setPos(window->geometry().center());
+        QTRY_VERIFY(window->isMouseEnter());
+        QCursor::setPos(kNowhere);
+        QTest::qWait(100);
+        QVERIFY(window->isMouseEnter());
+
         // With a send request it types at once and goes to the microphone page, still shown.
         window->setSendFlag();
         window->toWaitingHide();
@@ -290,6 +306,7 @@ private slots:
         QVERIFY(setUp(Bubble));
         window->showDictationSpeakView();
         window->toHide();
+        QCOMPARE(window->getCurrentView(), 3);
         QTest::qWait(60);
         QVERIFY(window->isHidden());
 
