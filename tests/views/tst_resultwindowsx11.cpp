@@ -1,0 +1,114 @@
+// The result windows on a real X server (Xvfb) beside another program that holds the keyboard
+// focus: showing them takes no focus, the caret is unknown on X11 so the bubble keeps its place,
+// the fixed window sits at its place in the corner, and the translation is typed (through XTest)
+// into the program that kept the focus.
+#include "TestEnv.h"
+#include "TranslationRig.h"
+#include "core/UserConfigUtils.h"
+#include "core/WinUtils.h"
+#include "views/ResultWindowLeaves.h"
+#include "widgets/TextEdit.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+unsigned long focusedWindow();
+
+} // namespace
+
+class TestResultWindowsX11 : public QObject
+{
+    Q_OBJECT
+
+    QProcess host;
+    QByteArray seen;
+
+    bool readUntil(const QByteArray &line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!seen.contains(line) && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+            host.waitForReadyRead(50);
+            seen += host.readAllStandardOutput();
+        }
+        return seen.contains(line);
+    }
+
+private slots:
+    void cleanup()
+    {
+        host.kill();
+        host.waitForFinished();
+    }
+
+    void typesIntoTheProgramThatKeepsTheFocus()
+    {
+        host.setProgram(TestEnv::binDir() + "/line_edit_host");
+        host.start();
+        QVERIFY(host.waitForStarted());
+        QVERIFY2(readUntil("ready\n"), seen.constData());
+        const unsigned long hostFocus = focusedWindow();
+
+        TranslationRig rig;
+        QVERIFY(rig.start());
+        KeyInjector::setInstance(nullptr); // the platform's own: XTest
+        rig.settings->setVoiceTranslateSourceLanguage(0);
+        rig.settings->setVoiceTranslateTargetLanguage(4);
+        rig.settings->setIsAutoSendMode(1);
+        rig.settings->setIsClickMode(0);
+        ResultWindowOptions options;
+        options.services = {rig.settings.get(), rig.http.get(), rig.winUtils.get(), nullptr, nullptr};
+        RecogLanguge chinese;
+        chinese.shortName = QStringLiteral("zh");
+
+        const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+        NoFocusFollowDialog1920 fixed(nullptr, options);
+        QCOMPARE(fixed.pos(), QPoint(desk.width() - 365, desk.height() - 402));
+
+        FocusFollowDialog1920 bubble(nullptr, options);
+        bubble.setLanguages({chinese});
+        bubble.move(200, 150);
+        bubble.showTranslateView(true);
+        QTRY_VERIFY(bubble.isVisible()); // after the page has settled
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        QCOMPARE(bubble.pos(), QPoint(200, 150)); // no caret known: it stays
+        QCOMPARE(focusedWindow(), hostFocus);
+
+        bubble.setTranslateSourceText(QStringLiteral("你好"));
+        QTRY_COMPARE(bubble.form().mTextTranslateTargetOut->toPlainText(), QString("en:你好"));
+        QCOMPARE(focusedWindow(), hostFocus);
+        bubble.toHide();
+        QVERIFY(bubble.isHidden());
+        QVERIFY2(readUntil(QStringLiteral("text:en:你好\n").toUtf8()), seen.constData());
+        QCOMPARE(focusedWindow(), hostFocus);
+    }
+};
+
+QTEST_MAIN(TestResultWindowsX11)
+#include "tst_resultwindowsx11.moc"
+
+#include <X11/Xlib.h>
+
+namespace {
+
+Display *display()
+{
+    static Display *d = XOpenDisplay(nullptr);
+    return d;
+}
+
+unsigned long focusedWindow()
+{
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(display(), &window, &revert);
+    return window;
+}
+
+} // namespace
