@@ -2,13 +2,117 @@
 
 #include "views/AboutUsDialog.h"
 #include "views/DeletePopupDialog.h"
+#include "views/ExplainDialog.h"
 #include "views/GuidanceDialogs.h"
+#include "views/InputDialog.h"
 #include "views/LowbatDialog.h"
 #include "views/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
 #include "views/MessageDialogs.h"
+#include "views/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"
 #include "views/UserGuidanceDialog.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/SetRegistry.h"
+
+ProgramNeighbours::ProgramNeighbours(ResolutionSet set)
+    : m_set(set)
+    , m_voiceInput(set)
+{
+    if (!SetRegistry<VoiceInputNeighbours>::find(set))
+        SetRegistry<VoiceInputNeighbours>::replace(set, &m_voiceInput);
+}
+
+ProgramNeighbours::~ProgramNeighbours()
+{
+    if (SetRegistry<VoiceInputNeighbours>::find(m_set) == &m_voiceInput)
+        SetRegistry<VoiceInputNeighbours>::replace(m_set, nullptr);
+}
+
+// The windows made with the main window, in its order: low-battery popup, update dialog, tray
+// panel, voice-input window.
+void ProgramNeighbours::createWindows(MainWindowBase *window)
+{
+    MainWindowPresenter *presenter = window->presenter();
+
+    // ---- low-battery popup and update dialog ----
+    LowbatDialog *lowbat = LowbatDialog::forSet(m_set);
+    QObject::connect(lowbat, &LowbatDialog::signalLowbatNoLongerRemind, lowbat,
+                     [presenter] { presenter->recvLowbatSignalNoLongerRemind(); });
+    QObject::connect(lowbat, &LowbatDialog::signalMinLowbatNoLongerRemind, lowbat,
+                     [presenter] { presenter->recvMinLowbatSignalNoLongerRemind(); });
+    QObject::connect(UpdateDialog::forSet(m_set), &UpdateDialog::signalNoUpdate, window,
+                     [presenter] { presenter->recvUpdataSignalNoUpdata(); });
+
+    // ---- voice-input window ----
+    // Its neighbours are in place (constructor); the selection toolbar it makes finds its
+    // guidance picture here.
+    PaddleWordsDialog::setGuidanceWindowProvider(
+        [](ResolutionSet set) -> QWidget * { return PaddlewordsGuidanceDialog::forSet(set); });
+    ProgramVoiceInputNeighbours::inputDialog(m_set);
+}
+
+// ---- voice-input window ----
+
+void ProgramNeighbours::setInputFlag(bool on)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->setInputFlag(on);
+}
+
+int ProgramNeighbours::inputVolume()
+{
+    return ProgramVoiceInputNeighbours::inputDialog(m_set)->getVolume();
+}
+
+void ProgramNeighbours::setInputLanguages(const QList<RecogLanguge> &languages)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->setLanguages(languages);
+}
+
+void ProgramNeighbours::inputLocalIpId(int id)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onLocalIpId(id);
+}
+
+void ProgramNeighbours::inputCommandWords(const QList<CommandWord> &words)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onGetUserCommandWord(words);
+}
+
+void ProgramNeighbours::inputDirectUIs(const QList<DirectUI> &directUIs)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onGetDirectUIs(directUIs);
+}
+
+void ProgramNeighbours::mouseEnteredMainWindow()
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onMouseEnterMainwindow();
+}
+
+void ProgramNeighbours::mouseLeftMainWindow()
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onMouseLeaveMainwindow();
+}
+
+// ---- explanation dialog and selection toolbar ----
+
+void ProgramNeighbours::showExplain(bool centred)
+{
+    ExplainDialog *dialog = ExplainDialog::forSet(m_set);
+    if (centred)
+        dialog->move(ScreenPlacement::centre(dialog->size()));
+    dialog->show();
+}
+
+void ProgramNeighbours::setExplainImage(const QString &path)
+{
+    ExplainDialog::forSet(m_set)->setExplainImage(path);
+}
+
+void ProgramNeighbours::hideSelectionToolbar()
+{
+    PaddleWordsDialog::forSet(m_set)->toHide();
+}
 
 bool ProgramNeighbours::isLowbatVisible()
 {
