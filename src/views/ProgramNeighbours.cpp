@@ -66,6 +66,11 @@ int ProgramNeighbours::inputVolume()
 
 void ProgramNeighbours::setInputLanguages(const QList<RecogLanguge> &languages)
 {
+    // The two result windows first, then the bar.
+    if (FixedResultWindow *fixed = SetRegistry<FixedResultWindow>::find(m_set))
+        fixed->setLanguages(languages);
+    if (FocusResultWindow *focus = SetRegistry<FocusResultWindow>::find(m_set))
+        focus->setLanguages(languages);
     ProgramVoiceInputNeighbours::inputDialog(m_set)->setLanguages(languages);
 }
 

@@ -2,6 +2,7 @@
 // the low-battery popup, the update dialog, the voice input bar and the selection toolbar to the
 // presenters, and the bar finds the windows of its set through the neighbours put in place
 // before it.
+#include "FakeVoiceInputWindows.h"
 #include "MainWindowRig.h"
 #include "PresenterRig.h"
 #include "views/ExplainDialog.h"
@@ -104,8 +105,17 @@ private slots:
         SetRegistry<VoiceInputNeighbours>::replace(set, &neighbours);
         InputDialog1920 bar(nullptr, voice.services());
         SetRegistry<InputDialog>::replace(set, &bar);
+        FakeFocusResultWindow focus;
+        FakeFixedResultWindow fixed;
+        SetRegistry<FocusResultWindow>::replace(set, &focus);
+        SetRegistry<FixedResultWindow>::replace(set, &fixed);
         TestWindow window(set, rig.services());
         MainWindowPresenter *presenter = window.presenter();
+
+        // The server's languages reach both result windows and the bar.
+        window.setLanguages(PresenterRig::languages());
+        QVERIFY(focus.calls.contains("setLanguages(3)"));
+        QVERIFY(fixed.calls.contains("setLanguages(3)"));
 
         // The selection toolbar's reading reaches the voice input presenter.
         QSignalSpy reading(voice.synthesis.get(), &SpeechSynthesisUtils::speechSynthesis);
@@ -173,6 +183,8 @@ private slots:
 
         SetRegistry<InputDialog>::replace(set, nullptr);
         SetRegistry<VoiceInputNeighbours>::replace(set, nullptr);
+        SetRegistry<FocusResultWindow>::replace(set, nullptr);
+        SetRegistry<FixedResultWindow>::replace(set, nullptr);
     }
 };
 
