@@ -8,6 +8,7 @@
 #include "views/LowbatDialog.h"
 #include "views/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
+#include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"
@@ -201,6 +202,7 @@ void ProgramNeighbours::attach(MainWindowBase *window)
     QObject::connect(menu, &MainwindowMenuDialog::signalProxySettings, window,
                      &MainWindowBase::onProxySetting);
     QObject::connect(menu, &MainwindowMenuDialog::signalAboutUs, window, &MainWindowBase::onIntoAboutUsView);
+    attachTrayPanel(window);
 }
 
 void ProgramNeighbours::showAbout(QWidget *mainWindow)
@@ -248,4 +250,37 @@ void ProgramNeighbours::showAutoRunOffer()
     AppAutoRunDialog *prompt = AppAutoRunDialog::forSet(m_set);
     prompt->setAutoRunChecked(true);
     prompt->show();
+}
+
+// The tray panel: made at start-up with the main window, which it opens on a page.
+void ProgramNeighbours::attachTrayPanel(MainWindowBase *window)
+{
+    MenuDialog *panel = MenuDialog::forSet(m_set);
+    QObject::connect(panel, &MenuDialog::signalIntoMainView, window, &MainWindowBase::onShowMainView);
+    QObject::connect(panel, &MenuDialog::signalsToShowExplain, window, &MainWindowBase::showExplainFromPanel);
+}
+
+void ProgramNeighbours::showTrayPanel()
+{
+    MenuDialog::forSet(m_set)->toShow();
+}
+
+void ProgramNeighbours::setMenuRecognitionLanguage(int index)
+{
+    MenuDialog::forSet(m_set)->setRecognitionLanguage(index);
+}
+
+void ProgramNeighbours::setMenuDeviceName(const QString &name)
+{
+    MenuDialog::forSet(m_set)->setDeviceName(name);
+}
+
+void ProgramNeighbours::setMenuLanguages(const QList<RecogLanguge> &languages)
+{
+    MenuDialog::forSet(m_set)->setLanguages(languages);
+}
+
+void ProgramNeighbours::menuDeviceInfo(const DeviceInfo &info)
+{
+    MenuDialog::forSet(m_set)->onGetDeviceInfo(info);
 }

@@ -55,7 +55,16 @@ public:
     void hideUserGuidance() override;
     void showAutoRunOffer() override;
 
+    // Tray panel.
+    void showTrayPanel() override;
+    void setMenuRecognitionLanguage(int index) override;
+    void setMenuDeviceName(const QString &name) override;
+    void setMenuLanguages(const QList<RecogLanguge> &languages) override;
+    void menuDeviceInfo(const DeviceInfo &info) override;
+
 private:
+    void attachTrayPanel(MainWindowBase *window);
+
     const ResolutionSet m_set;
     ProgramVoiceInputNeighbours m_voiceInput;
 };

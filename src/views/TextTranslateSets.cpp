@@ -8,8 +8,9 @@ const TextTranslateSet kSets[] = {
      /*menu*/ {0, 1, 456, 46}, /*close*/ {420, 0, 36, 42}, /*src*/ {100, 10, 140, 31}, /*arrow*/ {250, 15, 18, 18},
      /*target*/ {270, 10, 140, 31}, 18,
      /*bg*/ {0, 46, 456, 315}, /*status*/ {140, 10, 161, 25}, 15, /*edit*/ {380, 5, 24, 24}, /*copy*/ {420, 5, 24, 24},
-     19, /*原文*/ {10, 36, 41, 20}, /*source*/ {10, 57, 435, 90}, 18, /*line*/ {0, 165, 456, 4},
-     /*译文*/ {10, 170, 41, 20}, /*more*/ {320, 170, 85, 25}, 15, /*speak*/ {410, 170, 30, 26}, /*target*/ {10, 190, 435, 90},
+    // The caption labels of this set are wider than drawn elsewhere: "原文:" needs 45 px at 19 px.
+     19, /*原文*/ {10, 36, 48, 20}, /*source*/ {10, 57, 435, 90}, 18, /*line*/ {0, 165, 456, 4},
+     /*译文*/ {10, 170, 48, 20}, /*more*/ {320, 170, 85, 25}, 15, /*speak*/ {410, 170, 30, 26}, /*target*/ {10, 190, 435, 90},
      ":/zh_res/res1920_1080/TextTranslate/", ":/zh_res/res1920_1080/TextTranslate/",
      ":/zh_res/res1920_1080/FocusFollow/Translate/", false, false, false},
     {ResolutionSet::R1600, "TextTranslateDialog1600", {380, 300},

@@ -1,5 +1,6 @@
 #include "widgets/TextEdit.h"
 
+#include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -22,21 +23,44 @@ bool TextEdit::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QTextEdit::eventFilter(watched, event);
+    return false;
 }
 
-void TextEdit::mouseReleaseEvent(QMouseEvent *event)
+void TextEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit signalEditMouseButtonRelease();
-    QTextEdit::mouseReleaseEvent(event);
+    QTextEdit::keyPressEvent(event);
 }
 
 void TextEdit::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Backspace)
+    switch (event->key()) {
+    case Qt::Key_Backspace:
         emit signalSystemBackspaceKey();
-    else if (event->key() == Qt::Key_Space)
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit signalSystemEnterKey();
+        break;
+    case Qt::Key_Space:
         emit signalSystemSpaceKey();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return;
+    default:
+        break;
+    }
+    qDebug().noquote() << QStringLiteral("&&&: %1").arg(event->key());
     QTextEdit::keyReleaseEvent(event);
+}
+
+void TextEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        emit signalEditMouseButtonRelease();
+        emit signalMouseLeftbuttonRelease(textCursor().position());
+    }
+    QTextEdit::mouseReleaseEvent(event);
 }
