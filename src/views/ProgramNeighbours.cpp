@@ -45,6 +45,9 @@ void ProgramNeighbours::createWindows(MainWindowBase *window)
     QObject::connect(UpdateDialog::forSet(m_set), &UpdateDialog::signalNoUpdate, window,
                      [presenter] { presenter->recvUpdataSignalNoUpdata(); });
 
+    // ---- tray panel (its connections to the window: attachTrayPanel) ----
+    MenuDialog::forSet(m_set);
+
     // ---- voice-input window ----
     // Its neighbours are in place (constructor); the selection toolbar it makes finds its
     // guidance picture here.

@@ -21,6 +21,7 @@
 #include "views/InputMenu1Dialog4096.h"
 #include "views/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
+#include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/PowerDialog.h"
@@ -43,8 +44,7 @@ QWidget *ProgramVoiceInputNeighbours::window(Window which)
     case MainWindowMenu:
         return mainwindowMenuDialog(s);
     case TrayPanel:
-        // The tray panel joins here with its family.
-        return nullptr;
+        return MenuDialog::forSet(s);
     case SoftKeyboard:
         return SoftKeyboardDialog::forSet(s);
     case InputMenu:
@@ -112,8 +112,7 @@ void ProgramVoiceInputNeighbours::showMainView(int page)
 
 bool ProgramVoiceInputNeighbours::hideTrayPanel()
 {
-    // The tray panel joins here with its family.
-    return false;
+    return MenuDialog::forSet(m_set)->toHide();
 }
 
 // ---- the popups ----

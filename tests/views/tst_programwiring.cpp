@@ -11,6 +11,7 @@
 #include "views/InputDialog1920.h"
 #include "views/LowbatDialog.h"
 #include "views/MainWindowBase.h"
+#include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/ProgramNeighbours.h"
@@ -73,6 +74,7 @@ private slots:
             QCOMPARE(neighbours->window(N::ExplainDialog), ExplainDialog::forSet(set));
             QCOMPARE(neighbours->window(N::AppAutoRunDialog), AppAutoRunDialog::forSet(set));
             QCOMPARE(neighbours->window(N::LongMessagePopup), TessorLongMessageDialog::forSet(set));
+            QCOMPARE(neighbours->window(N::TrayPanel), MenuDialog::forSet(set));
             const QString n = QString::number(int(set));
             const QList<QPair<N::Window, QString>> leaves{
                 {N::MainWindowMenu, "MainwindowMenuDialog"},
@@ -135,6 +137,16 @@ private slots:
         QVERIFY(!bar.isPaddleWordsEnable());
         emit window.signalsMouseLeave();
         QVERIFY(bar.isPaddleWordsEnable());
+
+        // The bar hides the tray panel and learns whether its selection switch is on.
+        MenuDialog *panel = MenuDialog::forSet(set);
+        panel->show();
+        QVERIFY(!bar.isMenuViewHidden());
+        panel->form().mCheckTextTranslateMode->setChecked(true);
+        QVERIFY(neighbours.hideTrayPanel());
+        QVERIFY(bar.isMenuViewHidden());
+        panel->form().mCheckTextTranslateMode->setChecked(false);
+        QVERIFY(!neighbours.hideTrayPanel());
 
         // The bar asks the settings window of its set about the device.
         QCOMPARE(neighbours.isDeviceReady(), presenter->isDeviceReady());
