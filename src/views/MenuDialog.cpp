@@ -16,27 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QuitDialog *quitDialog(ResolutionSet set)
-{
-    return SetRegistry<QuitDialog>::instance(set, [set]() -> QuitDialog * {
-        switch (set) {
-        case ResolutionSet::R1366:
-            return QuitDialog1366::getInstance(nullptr);
-        case ResolutionSet::R1600:
-            return QuitDialog1600::getInstance(nullptr);
-        case ResolutionSet::R4096:
-            return QuitDialog4096::getInstance(nullptr);
-        case ResolutionSet::R1920:
-            break;
-        }
-        return QuitDialog1920::getInstance(nullptr);
-    });
-}
-
-} // namespace
-
 MenuDialog *MenuDialog::forSet(ResolutionSet set)
 {
     return SetRegistry<MenuDialog>::instance(set, [set]() -> MenuDialog * {
@@ -116,7 +95,7 @@ void MenuDialog::setListener()
         qDebug() << "mButtonWebsite";
     });
     connect(ui.mButtonQuit, &QPushButton::clicked, this, [set] {
-        QuitDialog *quit = quitDialog(set);
+        QuitDialog *quit = QuitDialog::forSet(set);
         quit->move(ScreenPlacement::centre(quit->size()));
         quit->show();
     });

@@ -57,7 +57,7 @@ QWidget *ProgramVoiceInputNeighbours::window(Window which)
     case PaddleWordsGuidance:
         return PaddlewordsGuidanceDialog::forSet(s);
     case QuitDialog:
-        return leafWindow<::QuitDialog, QuitDialog1366, QuitDialog1600, QuitDialog1920, QuitDialog4096>(s);
+        return ::QuitDialog::forSet(s);
     case ExplainDialog:
         return ::ExplainDialog::forSet(s);
     case AppAutoRunDialog:
