@@ -96,6 +96,30 @@ private slots:
         QVERIFY(!SetRegistry<N>::find(set));
     }
 
+    // The main window makes its windows once its presenter exists and before its tray icon.
+    void windowsComeBetweenThePresenterAndTheTrayIcon()
+    {
+        struct Probe : MainWindowNeighbours
+        {
+            bool presenterMade = false;
+            bool trayIconMade = true;
+            void createWindows(MainWindowBase *window) override
+            {
+                presenterMade = window->presenter() != nullptr;
+                trayIconMade = window->trayIcon() != nullptr;
+            }
+        };
+        Probe *probe = nullptr;
+        MainWindowBase::setNeighboursFactory([&probe](ResolutionSet) { return probe = new Probe; });
+        MainWindowRig rig;
+        TestWindow window(ResolutionSet::R1366, rig.services());
+        MainWindowBase::setNeighboursFactory({});
+        QVERIFY(probe);
+        QVERIFY(probe->presenterMade);
+        QVERIFY(!probe->trayIconMade);
+        QVERIFY(window.trayIcon());
+    }
+
     void theMainWindowConnectsItsWindows()
     {
         const ResolutionSet set = ResolutionSet::R1920;
