@@ -21,7 +21,8 @@ template <class F> bool resolve(QLibrary &library, const char *name, F &target)
 std::shared_ptr<MscApi> MscApi::load(const QString &path)
 {
     if (path.isEmpty()) {
-        qWarning() << "MscApi: no speech SDK library configured (speech/mscLibrary)";
+        // None is shipped: this is how every start without one goes, so no warning.
+        qInfo() << "MscApi: no speech SDK library configured (speech/mscLibrary)";
         return nullptr;
     }
     std::shared_ptr<MscApi> api(new MscApi);

@@ -189,10 +189,11 @@ void MainWindowBase::initViews()
 {
     mSystemTrayIcon = nullptr;
 
-    // The neighbour windows. Each family joins here when it is in the program: the factory set
-    // with setNeighboursFactory makes the low-battery popup, update dialog, tray panel and
-    // voice-input window of this set; until then their operations do nothing.
+    // The neighbour windows: the low-battery popup, update dialog, tray panel and voice-input
+    // window of this set are made now, with their signals to the presenter; the presenter's
+    // signals reach them through the neighbours.
     MainWindowNeighbours *n = m_neighbours.get();
+    n->createWindows(this);
     connect(mPresenter, &MainWindowPresenter::signalAppVersion, this,
             [n](VersionInfo vi) { n->updateVersion(vi); });
     connect(mPresenter, &MainWindowPresenter::signalGetDeviceInfo, this,
@@ -555,14 +556,14 @@ void MainWindowBase::centreOverMe(QWidget *dialog)
 
 void MainWindowBase::onShowExplainView()
 {
-    m_neighbours->showExplain();
+    m_neighbours->showExplain(false);
 }
 
 void MainWindowBase::showExplainFromPanel()
 {
     if (mPresenter->isExplainImageEmpty())
         return;
-    m_neighbours->showExplain();
+    m_neighbours->showExplain(true);
 }
 
 void MainWindowBase::onIntoHttpHome()

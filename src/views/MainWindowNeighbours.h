@@ -20,6 +20,10 @@ class MainWindowNeighbours
 public:
     virtual ~MainWindowNeighbours() = default;
 
+    // Makes the windows the main window builds with itself (low-battery popup, update dialog, tray
+    // panel, voice-input window) and connects their signals to its presenter; runs once the
+    // presenter exists.
+    virtual void createWindows(MainWindowBase *) {}
     // Connects the neighbours' own signals (the drop-down menu's entries, ...) to the window.
     virtual void attach(MainWindowBase *) {}
 
@@ -57,7 +61,8 @@ public:
     virtual void showAbout(QWidget *) {}
     virtual void hideAbout() {}
     virtual void showMainMenu(const QPoint &) {}
-    virtual void showExplain() {}
+    // The explanation dialog, shown where it stands or in the middle of the screen.
+    virtual void showExplain(bool /*centred*/) {}
     virtual void setExplainImage(const QString &) {}
     virtual void showMessage(const QString &) {}
     virtual void appendTestText(const QString &) {}

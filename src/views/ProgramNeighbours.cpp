@@ -2,13 +2,126 @@
 
 #include "views/AboutUsDialog.h"
 #include "views/DeletePopupDialog.h"
+#include "views/ExplainDialog.h"
 #include "views/GuidanceDialogs.h"
+#include "views/InputDialog.h"
 #include "views/LowbatDialog.h"
 #include "views/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
+#include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
+#include "views/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"
 #include "views/UserGuidanceDialog.h"
+#include "widgets/ScreenPlacement.h"
+#include "widgets/SetRegistry.h"
+
+ProgramNeighbours::ProgramNeighbours(ResolutionSet set)
+    : m_set(set)
+    , m_voiceInput(set)
+{
+    if (!SetRegistry<VoiceInputNeighbours>::find(set))
+        SetRegistry<VoiceInputNeighbours>::replace(set, &m_voiceInput);
+}
+
+ProgramNeighbours::~ProgramNeighbours()
+{
+    if (SetRegistry<VoiceInputNeighbours>::find(m_set) == &m_voiceInput)
+        SetRegistry<VoiceInputNeighbours>::replace(m_set, nullptr);
+}
+
+// The windows made with the main window, in its order: low-battery popup, update dialog, tray
+// panel, voice-input window.
+void ProgramNeighbours::createWindows(MainWindowBase *window)
+{
+    MainWindowPresenter *presenter = window->presenter();
+
+    // ---- low-battery popup and update dialog ----
+    LowbatDialog *lowbat = LowbatDialog::forSet(m_set);
+    QObject::connect(lowbat, &LowbatDialog::signalLowbatNoLongerRemind, lowbat,
+                     [presenter] { presenter->recvLowbatSignalNoLongerRemind(); });
+    QObject::connect(lowbat, &LowbatDialog::signalMinLowbatNoLongerRemind, lowbat,
+                     [presenter] { presenter->recvMinLowbatSignalNoLongerRemind(); });
+    QObject::connect(UpdateDialog::forSet(m_set), &UpdateDialog::signalNoUpdate, window,
+                     [presenter] { presenter->recvUpdataSignalNoUpdata(); });
+
+    // ---- tray panel (its connections to the window: attachTrayPanel) ----
+    MenuDialog::forSet(m_set);
+
+    // ---- voice-input window ----
+    // Its neighbours are in place (constructor); the selection toolbar it makes finds its
+    // guidance picture here.
+    PaddleWordsDialog::setGuidanceWindowProvider(
+        [](ResolutionSet set) -> QWidget * { return PaddlewordsGuidanceDialog::forSet(set); });
+    ProgramVoiceInputNeighbours::inputDialog(m_set);
+}
+
+// ---- voice-input window ----
+
+void ProgramNeighbours::setInputFlag(bool on)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->setInputFlag(on);
+}
+
+int ProgramNeighbours::inputVolume()
+{
+    return ProgramVoiceInputNeighbours::inputDialog(m_set)->getVolume();
+}
+
+void ProgramNeighbours::setInputLanguages(const QList<RecogLanguge> &languages)
+{
+    // The two result windows first, then the bar.
+    if (FixedResultWindow *fixed = SetRegistry<FixedResultWindow>::find(m_set))
+        fixed->setLanguages(languages);
+    if (FocusResultWindow *focus = SetRegistry<FocusResultWindow>::find(m_set))
+        focus->setLanguages(languages);
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->setLanguages(languages);
+}
+
+void ProgramNeighbours::inputLocalIpId(int id)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onLocalIpId(id);
+}
+
+void ProgramNeighbours::inputCommandWords(const QList<CommandWord> &words)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onGetUserCommandWord(words);
+}
+
+void ProgramNeighbours::inputDirectUIs(const QList<DirectUI> &directUIs)
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onGetDirectUIs(directUIs);
+}
+
+void ProgramNeighbours::mouseEnteredMainWindow()
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onMouseEnterMainwindow();
+}
+
+void ProgramNeighbours::mouseLeftMainWindow()
+{
+    ProgramVoiceInputNeighbours::inputDialog(m_set)->onMouseLeaveMainwindow();
+}
+
+// ---- explanation dialog and selection toolbar ----
+
+void ProgramNeighbours::showExplain(bool centred)
+{
+    ExplainDialog *dialog = ExplainDialog::forSet(m_set);
+    if (centred)
+        dialog->move(ScreenPlacement::centre(dialog->size()));
+    dialog->show();
+}
+
+void ProgramNeighbours::setExplainImage(const QString &path)
+{
+    ExplainDialog::forSet(m_set)->setExplainImage(path);
+}
+
+void ProgramNeighbours::hideSelectionToolbar()
+{
+    PaddleWordsDialog::forSet(m_set)->toHide();
+}
 
 bool ProgramNeighbours::isLowbatVisible()
 {
@@ -92,6 +205,7 @@ void ProgramNeighbours::attach(MainWindowBase *window)
     QObject::connect(menu, &MainwindowMenuDialog::signalProxySettings, window,
                      &MainWindowBase::onProxySetting);
     QObject::connect(menu, &MainwindowMenuDialog::signalAboutUs, window, &MainWindowBase::onIntoAboutUsView);
+    attachTrayPanel(window);
 }
 
 void ProgramNeighbours::showAbout(QWidget *mainWindow)
@@ -139,4 +253,37 @@ void ProgramNeighbours::showAutoRunOffer()
     AppAutoRunDialog *prompt = AppAutoRunDialog::forSet(m_set);
     prompt->setAutoRunChecked(true);
     prompt->show();
+}
+
+// The tray panel: made at start-up with the main window, which it opens on a page.
+void ProgramNeighbours::attachTrayPanel(MainWindowBase *window)
+{
+    MenuDialog *panel = MenuDialog::forSet(m_set);
+    QObject::connect(panel, &MenuDialog::signalIntoMainView, window, &MainWindowBase::onShowMainView);
+    QObject::connect(panel, &MenuDialog::signalsToShowExplain, window, &MainWindowBase::showExplainFromPanel);
+}
+
+void ProgramNeighbours::showTrayPanel()
+{
+    MenuDialog::forSet(m_set)->toShow();
+}
+
+void ProgramNeighbours::setMenuRecognitionLanguage(int index)
+{
+    MenuDialog::forSet(m_set)->setRecognitionLanguage(index);
+}
+
+void ProgramNeighbours::setMenuDeviceName(const QString &name)
+{
+    MenuDialog::forSet(m_set)->setDeviceName(name);
+}
+
+void ProgramNeighbours::setMenuLanguages(const QList<RecogLanguge> &languages)
+{
+    MenuDialog::forSet(m_set)->setLanguages(languages);
+}
+
+void ProgramNeighbours::menuDeviceInfo(const DeviceInfo &info)
+{
+    MenuDialog::forSet(m_set)->onGetDeviceInfo(info);
 }

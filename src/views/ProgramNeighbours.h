@@ -1,19 +1,36 @@
 #pragma once
 
 #include "views/MainWindowNeighbours.h"
+#include "views/ProgramVoiceInputNeighbours.h"
 #include "widgets/ResolutionSet.h"
 
 class MainWindowBase;
 
-// The neighbour windows of the program that exist so far, for the main window of one set. The
-// tray panel and voice-input window join here as their families come into the program; until
-// then their operations do nothing.
+// The neighbour windows of the program for the main window of one set: the one place where the
+// windows made at start-up are connected to the main window and its presenter.
 class ProgramNeighbours : public MainWindowNeighbours
 {
 public:
-    explicit ProgramNeighbours(ResolutionSet set)
-        : m_set(set)
-    {}
+    // Puts the voice-input window's neighbours of the set in place (unless some are already).
+    explicit ProgramNeighbours(ResolutionSet set);
+    ~ProgramNeighbours() override;
+
+    void createWindows(MainWindowBase *window) override;
+
+    // Voice-input window.
+    void setInputFlag(bool on) override;
+    int inputVolume() override;
+    void setInputLanguages(const QList<RecogLanguge> &languages) override;
+    void inputLocalIpId(int id) override;
+    void inputCommandWords(const QList<CommandWord> &words) override;
+    void inputDirectUIs(const QList<DirectUI> &directUIs) override;
+    void mouseEnteredMainWindow() override;
+    void mouseLeftMainWindow() override;
+
+    // Explanation dialog and selection toolbar.
+    void showExplain(bool centred) override;
+    void setExplainImage(const QString &path) override;
+    void hideSelectionToolbar() override;
 
     bool isLowbatVisible() override;
     void showLowbat(int type) override;
@@ -38,6 +55,16 @@ public:
     void hideUserGuidance() override;
     void showAutoRunOffer() override;
 
+    // Tray panel.
+    void showTrayPanel() override;
+    void setMenuRecognitionLanguage(int index) override;
+    void setMenuDeviceName(const QString &name) override;
+    void setMenuLanguages(const QList<RecogLanguge> &languages) override;
+    void menuDeviceInfo(const DeviceInfo &info) override;
+
 private:
+    void attachTrayPanel(MainWindowBase *window);
+
     const ResolutionSet m_set;
+    ProgramVoiceInputNeighbours m_voiceInput;
 };

@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "views/MainWindowBase.h"
 #include "widgets/SetRegistry.h"
+#include "widgets/WindowInstance.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -11,6 +12,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextStream>
+
+QuitDialog *QuitDialog::forSet(ResolutionSet set)
+{
+    return SetRegistry<QuitDialog>::instance(set, [set] {
+        return leafWindow<QuitDialog, QuitDialog1366, QuitDialog1600, QuitDialog1920, QuitDialog4096>(set);
+    });
+}
 
 QuitDialog::QuitDialog(ResolutionSet set, QWidget *parent)
     : QDialog(parent)

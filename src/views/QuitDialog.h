@@ -13,6 +13,9 @@ class QuitDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // The set's dialog, made hidden on first use.
+    static QuitDialog *forSet(ResolutionSet set);
+
     const QuestionDialogForm &form() const { return ui; }
     // The daemon's socket name; the per-user name by default (tests point it elsewhere).
     void setDaemonServerName(const QString &name) { m_daemonServerName = name; }

@@ -3,6 +3,9 @@
 #include "presenters/FocusFollowView.h"
 #include "presenters/NoFocusFollowView.h"
 
+#include "common/RecogLanguge.h"
+
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -25,6 +28,9 @@ public:
     virtual void translateAgain() = 0;
     virtual void insertVoiceTranslateOnEditingSourceText(const QString &text) = 0;
     virtual void showVolumeFrame(int level) = 0;
+    // The server's language list, from which the window's presenter picks the source language by
+    // index (the settings main window hands it over). Windows that keep none ignore it.
+    virtual void setLanguages(const QList<RecogLanguge> &languages) { Q_UNUSED(languages) }
 
 protected:
     ~ResultWindowControls() = default;

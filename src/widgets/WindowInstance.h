@@ -10,3 +10,22 @@ template <class Window> Window *windowInstance(QWidget *parent)
 {
     return processInstance<Window>([parent] { return new Window(parent); });
 }
+
+#include "widgets/ResolutionSet.h"
+
+// The one window of the leaf that belongs to `set`, made without a parent on first use.
+template <class Base, class Leaf1366, class Leaf1600, class Leaf1920, class Leaf4096>
+Base *leafWindow(ResolutionSet set)
+{
+    switch (set) {
+    case ResolutionSet::R1366:
+        return Leaf1366::getInstance(nullptr);
+    case ResolutionSet::R1600:
+        return Leaf1600::getInstance(nullptr);
+    case ResolutionSet::R4096:
+        return Leaf4096::getInstance(nullptr);
+    case ResolutionSet::R1920:
+        break;
+    }
+    return Leaf1920::getInstance(nullptr);
+}

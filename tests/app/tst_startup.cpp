@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "XWindowProbe.h"
 #include "platform/AppPaths.h"
 
 #include <QLocalServer>
@@ -27,6 +28,14 @@ private:
                 QFile::copy(TestEnv::binDir() + "/fake_daemon", m_folder->filePath("VorlixStandardDaemon")));
     }
 
+    // The program as it is installed: the real daemon and the shipped service.ini beside it.
+    void makeInstalledFolder()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        for (const char *file : {"Vorlix_Standard", "VorlixStandardDaemon", "service.ini"})
+            QVERIFY2(QFile::copy(TestEnv::binDir() + '/' + file, m_folder->filePath(file)), file);
+    }
+
     QProcess *start()
     {
         auto *p = new QProcess(this);
@@ -34,6 +43,39 @@ private:
         p->start(programPath(), QStringList());
         m_started << p;
         return p;
+    }
+
+    // A start as a user's session makes it: no test logging rules; each message on stderr carries
+    // its level in front, so warnings can be told from the rest.
+    QProcess *startAsUser()
+    {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_LOGGING_RULES");
+        env.insert("QT_MESSAGE_PATTERN", "%{type}: %{message}");
+        p->setProcessEnvironment(env);
+        p->start(programPath(), QStringList());
+        m_started << p;
+        return p;
+    }
+
+    // stderr lines of messages that are not debug or info messages (warnings, criticals) and text
+    // that does not come through the message handler at all. A message's further lines carry no
+    // level and go with it.
+    static QStringList unexpectedLines(const QByteArray &stderrText)
+    {
+        QStringList out;
+        bool inUnexpected = true; // text before any message
+        for (const QString &line : QString::fromUtf8(stderrText).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith("debug: ") || line.startsWith("info: "))
+                inUnexpected = false;
+            else if (line.startsWith("warning: ") || line.startsWith("critical: ") ||
+                     line.startsWith("fatal: "))
+                inUnexpected = true;
+            if (inUnexpected)
+                out << line;
+        }
+        return out;
     }
 
     static QString homeFile(const QString &name) { return AppPaths::root() + QLatin1Char('/') + name; }
@@ -173,6 +215,63 @@ private slots:
         QVERIFY(!logHas("old line"));
         const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
         QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog=" + today), 5000);
+    }
+
+    // Under an X server whose width chooses one of the four sets (ctest runs this once per
+    // size): the program reaches its hidden main window and the daemon, a second start brings the
+    // settings window forward in that set, and nothing in the start's messages is a warning.
+    void onTheScreenItOpensInTheSetOfItsWidth()
+    {
+        const int width = qEnvironmentVariableIntValue("VORLIX_EXPECT_SCREEN_WIDTH");
+        if (!width || qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server of a set's width (the tst_startup_x11_* runs)");
+        // The main window's size and the start-up prompt's of the set that the width chooses.
+        struct Sizes
+        {
+            QSize main, prompt;
+        };
+        const Sizes sizes = width > 2999   ? Sizes{{986, 1416}, {749, 476}}
+                            : width > 1919 ? Sizes{{493, 708}, {374, 238}}
+                            : width > 1599 ? Sizes{{420, 602}, {311, 198}}
+                                           : Sizes{{357, 512}, {263, 168}};
+        XWindowProbe probe;
+        QVERIFY(probe.isOpen());
+        const auto shown = [&probe](const QSize &size) {
+            for (const QRect &window : probe.viewableWindows("Vorlix"))
+                if (window.size() == size)
+                    return true;
+            return false;
+        };
+
+        makeInstalledFolder();
+        QProcess *first = startAsUser();
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
+        QVERIFY(logHas(QByteArray("current deskRect:  ") + QByteArray::number(width) + ' '));
+        // The daemon runs beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                QLocalSocket daemon;
+                daemon.connectToServer(AppPaths::localServerName("VorlixStandardDaemon"));
+                return daemon.waitForConnected(200);
+            }(),
+            10000);
+        // The main window is made (it offers start with the session, as every start without
+        // it does) and stays hidden.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(sizes.prompt), 20000);
+        QTest::qWait(300);
+        QVERIFY(!shown(sizes.main));
+
+        // A second start ends at once and the first shows its settings window.
+        QProcess *second = start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(sizes.main), 10000);
+        QCOMPARE(first->state(), QProcess::Running);
+
+        // Nothing in what the start said is a warning, up to the server requests' first step.
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("getSystemConfig"), 10000);
+        const QStringList unexpected = unexpectedLines(first->readAllStandardError());
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
 
     void badSurroundingsDoNotStopTheProgram_data()

@@ -26,7 +26,8 @@ QString titleOf(Display *display, Window window)
     return title;
 }
 
-QRect findViewable(Display *display, Window window, const QString &title)
+// Every viewable window with `title` under `window`, in tree order; `first` stops at one.
+void findViewable(Display *display, Window window, const QString &title, QList<QRect> &found, bool first)
 {
     XWindowAttributes attributes{};
     if (titleOf(display, window) == title && XGetWindowAttributes(display, window, &attributes) &&
@@ -34,19 +35,18 @@ QRect findViewable(Display *display, Window window, const QString &title)
         int x = 0, y = 0;
         Window child = 0;
         XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-        return QRect(x, y, attributes.width, attributes.height);
+        found << QRect(x, y, attributes.width, attributes.height);
+        return;
     }
     Window root = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return QRect();
-    QRect found;
-    for (unsigned int i = 0; i < count && found.isEmpty(); ++i)
-        found = findViewable(display, children[i], title);
+        return;
+    for (unsigned int i = 0; i < count && !(first && !found.isEmpty()); ++i)
+        findViewable(display, children[i], title, found, first);
     if (children)
         XFree(children);
-    return found;
 }
 
 } // namespace
@@ -63,7 +63,16 @@ XWindowProbe::~XWindowProbe()
 
 QRect XWindowProbe::viewableWindow(const QString &title)
 {
-    return findViewable(dpy(m_display), DefaultRootWindow(dpy(m_display)), title);
+    QList<QRect> found;
+    findViewable(dpy(m_display), DefaultRootWindow(dpy(m_display)), title, found, true);
+    return found.value(0);
+}
+
+QList<QRect> XWindowProbe::viewableWindows(const QString &title)
+{
+    QList<QRect> found;
+    findViewable(dpy(m_display), DefaultRootWindow(dpy(m_display)), title, found, false);
+    return found;
 }
 
 void XWindowProbe::click(const QPoint &pos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,6 +18,8 @@ public:
 
     // A viewable window with this title (WM_NAME), in root coordinates; empty when none is shown.
     QRect viewableWindow(const QString &title);
+    // Every viewable window with this title.
+    QList<QRect> viewableWindows(const QString &title);
 
     // A left click at a root position through the XTest extension.
     void click(const QPoint &pos);

@@ -27,6 +27,7 @@
     void insertVoiceTranslateOnEditingSourceText(const QString &t) override                                     \
     { record("insertVoiceTranslateOnEditingSourceText", {t}); }                                                 \
     void showVolumeFrame(int level) override { record("showVolumeFrame", {text(level)}); }                      \
+    void setLanguages(const QList<RecogLanguge> &l) override { record("setLanguages", {text(int(l.size()))}); } \
     bool editing = false;                                                                                       \
     bool mouseEnter = false;                                                                                    \
     bool reading = false;                                                                                       \

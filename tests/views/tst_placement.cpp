@@ -1,12 +1,16 @@
 // Corner placement on a real X screen of each set's size (run once per size): the windows of
 // the set that the screen's width chooses sit in the bottom-right corner of the available area,
-// wholly on the screen.
+// wholly on the screen; the tray panel's quit dialog sits in the middle.
 #include "views/GuidanceDialogLeaves.h"
 #include "views/LowbatDialogLeaves.h"
+#include "views/MenuDialog.h"
 #include "views/MessageDialogLeaves.h"
+#include "views/QuitDialog.h"
 #include "views/UserGuidanceDialogLeaves.h"
+#include "widgets/SetRegistry.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -44,6 +48,19 @@ private slots:
         expect(AppGuidanceDialog::forSet(set), 0, 0);
         expect(UserGuidanceDialog::forSet(set), 2, 2);
         expect(TestPopupDialog1600::getInstance(), 20, 10);
+
+        // The tray panel in the corner; its quit button centres the quit dialog.
+        MenuDialog *panel = MenuDialog::forSet(set);
+        panel->toShow();
+        expect(panel, 0, 0);
+        panel->form().mButtonQuit->click();
+        QWidget *quit = SetRegistry<QuitDialog>::find(set);
+        QVERIFY(quit && quit->isVisible());
+        QCOMPARE(quit->pos(),
+                 QPoint(area.width() / 2 - quit->width() / 2, area.height() / 2 - quit->height() / 2));
+        QVERIFY(area.contains(quit->geometry()));
+        quit->hide();
+        panel->toHide();
     }
 };
 
