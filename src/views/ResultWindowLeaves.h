@@ -48,9 +48,8 @@
     void translateAgain() override { ResultWindow::translateAgain(); }                                              \
     void insertVoiceTranslateOnEditingSourceText(const QString &t) override                                         \
     { ResultWindow::insertVoiceTranslateOnEditingSourceText(t); }                                                   \
-    void showVolumeFrame(int level) override { ResultWindow::showVolumeFrame(level); }                         \
-    /* Also what the bar's side asks for under this name, where it does. */                                        \
-    void setLanguages(const QList<RecogLanguge> &l) { ResultWindow::setLanguages(l); }
+    void showVolumeFrame(int level) override { ResultWindow::showVolumeFrame(level); }                              \
+    void setLanguages(const QList<RecogLanguge> &l) override { ResultWindow::setLanguages(l); }
 // clang-format on
 
 // Makes the set's two result windows (with no parent) unless the set has them in place.
