@@ -1,47 +1,87 @@
 // The two result windows (the bubble beside the caret and the fixed window) on each of their
-// four pages, with some text in the translation page's edits.
+// pages as the voice input run brings them: dictation with its microphone or its prompt, the
+// translation with text (manual send) and before any text, and the single-key microphone.
 #include "Gallery.h"
 
-#include "views/ResultWindowForm.h"
-#include "views/ResultWindowSets.h"
-#include "widgets/TextEdit.h"
+#include "core/UserConfigUtils.h"
+#include "speech/SpeechSynthesisUtils.h"
+#include "views/ResultWindowLeaves.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QStackedWidget>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
-const char *const kPages[] = {"dictation", "translation", "translation-start", "single-key"};
-
-// The dictation page shows either its microphone or the prompt to speak.
-void showDictationMic(const ResultWindowUi &ui, bool mic)
+// Lets the page switch and the delayed show run their course.
+void settle()
 {
-    ui.mDictationImageMic->setVisible(mic);
-    ui.mDictationImageMic_0->setVisible(mic);
-    ui.mDictationImageSpeak->setVisible(!mic);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30)
+        QApplication::processEvents();
+}
+
+void shoot(ResultWindow *window, const GalleryFamily::Save &save)
+{
+    const QString name = window->objectName() + QLatin1Char('-');
+    window->setDictationLanguage(QStringLiteral("中-英"));
+    window->showDictationMicView();
+    settle();
+    save(name + QStringLiteral("dictation"), window);
+    window->showDictationSpeakView();
+    settle();
+    save(name + QStringLiteral("dictation-speak"), window);
+
+    window->showTranslateView(true);
+    settle();
+    window->setTranslateSourceText(QStringLiteral("今天天气怎么样"));
+    window->setTranslateTargetText(QStringLiteral("How is the weather today"));
+    settle();
+    save(name + QStringLiteral("translation"), window);
+    window->showTranslateView(false);
+    settle();
+    save(name + QStringLiteral("translation-start"), window);
+
+    window->setMicView(true);
+    settle();
+    save(name + QStringLiteral("single-key"), window);
+    window->hide();
+}
+
+template <class Focus, class Fixed> void shootSet(const GalleryFamily::Save &save)
+{
+    QTemporaryDir dir;
+    UserConfigUtils settings(dir.filePath(QStringLiteral("preferences.ini")));
+    settings.setIsAutoSendMode(0);
+    // Reading goes nowhere: no player, no service.
+    SpeechSynthesisUtils speech(nullptr, nullptr, nullptr, dir.filePath(QStringLiteral("clip.mp3")));
+    ResultWindowOptions options;
+    options.services.settings = &settings;
+    options.speech = &speech;
+    options.timings.showDelay = 1;
+    options.timings.pageSettle = 1;
+    shoot(std::make_unique<Focus>(nullptr, options).get(), save);
+    shoot(std::make_unique<Fixed>(nullptr, options).get(), save);
 }
 
 const GalleryRegistration registration{
-    {QStringLiteral("ResultWindows"), [](ResolutionSet set, const auto &save) {
-         for (bool fixed : {false, true}) {
-             QDialog window;
-             // As the windows are shown: only the pictures, over whatever lies below.
-             window.setAttribute(Qt::WA_TranslucentBackground);
-             ResultWindowUi ui;
-             ResultWindowForm::setupUi(&window, ui, resultWindowSet(int(set)), fixed);
-             ui.mTextTranslateSourceOut->setPlainText(QStringLiteral("今天天气怎么样"));
-             ui.mTextTranslateTargetOut->setPlainText(QStringLiteral("How is the weather today"));
-             const QString name = window.objectName() + QLatin1Char('-');
-             showDictationMic(ui, true);
-             for (int page = 0; page < 4; ++page) {
-                 ui.mStackedWidget->setCurrentIndex(page);
-                 save(name + QLatin1String(kPages[page]), &window);
-             }
-             ui.mStackedWidget->setCurrentIndex(0);
-             showDictationMic(ui, false);
-             save(name + QStringLiteral("dictation-speak"), &window);
-             window.hide();
+    {QStringLiteral("ResultWindows"), [](ResolutionSet set, const GalleryFamily::Save &save) {
+         switch (set) {
+         case ResolutionSet::R1366:
+             shootSet<FocusFollowDialog1366, NoFocusFollowDialog1366>(save);
+             break;
+         case ResolutionSet::R1600:
+             shootSet<FocusFollowDialog1600, NoFocusFollowDialog1600>(save);
+             break;
+         case ResolutionSet::R1920:
+             shootSet<FocusFollowDialog1920, NoFocusFollowDialog1920>(save);
+             break;
+         case ResolutionSet::R4096:
+             shootSet<FocusFollowDialog4096, NoFocusFollowDialog4096>(save);
+             break;
          }
      }}};
 
