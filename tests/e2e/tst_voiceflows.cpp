@@ -13,6 +13,7 @@
 #include "TestEnv.h"
 #include "TranslateStandIn.h"
 #include "VoiceInputPlatformFakes.h"
+#include "XServerInput.h"
 #include "core/FieldUnscrambler.h"
 #include "platform/X11InputHookBackend.h"
 #include "presenters/InputPresenter.h"
@@ -45,12 +46,6 @@
 #include <memory>
 
 namespace {
-
-// XTest and the focus on a connection of the test's own (defined below: Xlib's macros clash
-// with Qt).
-void moveTo(const QPoint &global);
-void leftButton(bool press);
-unsigned long focusedWindow();
 
 constexpr ResolutionSet Set = ResolutionSet::R1920;
 constexpr int Vid = 0x1A2B;
@@ -237,7 +232,7 @@ class TestVoiceFlows : public QObject
         QTRY_VERIFY(bubble->isHidden());
         QTRY_VERIFY(fixed->isHidden());
         // None of the windows took the keyboard from the other program.
-        QCOMPARE(focusedWindow(), hostFocus);
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
     }
 
 private slots:
@@ -250,7 +245,7 @@ private slots:
         host.start();
         QVERIFY(host.waitForStarted());
         QVERIFY2(hostShows("ready"), hostOutput.constData());
-        hostFocus = focusedWindow();
+        hostFocus = XServerInput::focusedWindow();
 
         service = std::make_unique<DictationStandIn>(ApiKey, ApiSecret);
         QVERIFY(service->listen());
@@ -366,7 +361,7 @@ private slots:
         QCOMPARE(main->languages().value(0).apiSecret, ApiSecret);
         // The main window handed the user's command words to the bar.
         QTRY_COMPARE(input->commandWords().size(), 1);
-        QCOMPARE(focusedWindow(), hostFocus);
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
     }
 
     void cleanupTestCase()
@@ -432,7 +427,7 @@ private slots:
                   QVERIFY(shown->form().mDictationImageSpeak->isHidden());
                   QVERIFY2(hostShows("text:Hello wor"), hostOutput.constData());
                   QVERIFY2(hostShows("text:Hello world 一度"), hostOutput.constData());
-                  QCOMPARE(focusedWindow(), hostFocus);
+                  QCOMPARE(XServerInput::focusedWindow(), hostFocus);
               });
         QVERIFY2(hostShows("text:Hello world 一度。"), hostOutput.constData());
         idle();
@@ -534,15 +529,7 @@ private slots:
         hostOutput.clear();
 
         // Drag over the whole text.
-        moveTo(origin + QPoint(2, 20));
-        QTest::qWait(30);
-        leftButton(true);
-        QTest::qWait(30);
-        moveTo(origin + QPoint(200, 22));
-        QTest::qWait(30);
-        moveTo(origin + QPoint(390, 22));
-        QTest::qWait(30);
-        leftButton(false);
+        XServerInput::drag({origin + QPoint(2, 20), origin + QPoint(200, 22), origin + QPoint(390, 22)});
         QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), 5000);
         QCOMPARE(input->selectedText(), QStringLiteral("selected words"));
         QCOMPARE(toolbar->getShowPosition(), origin + QPoint(390, 22));
@@ -552,10 +539,7 @@ private slots:
         const int asked = translation->checks().size();
         QPushButton *translate = toolbar->form().mButtonTranslate;
         const QPoint button = translate->mapToGlobal(translate->rect().center());
-        moveTo(button);
-        QTest::qWait(30);
-        leftButton(true);
-        leftButton(false);
+        XServerInput::clickAt(button);
         QTRY_VERIFY(textWindow->isVisible());
         QCOMPARE(textWindow->form().mTextEditSource->toPlainText(), QStringLiteral("selected words"));
         QTRY_VERIFY(translation->checks().size() > asked);
@@ -564,7 +548,7 @@ private slots:
         QCOMPARE(check.q, QStringLiteral("selected words"));
         QTRY_COMPARE(textWindow->form().mTextEditTarget->toPlainText(),
                      check.to + QStringLiteral(":selected words"));
-        QCOMPARE(focusedWindow(), hostFocus);
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
         QVERIFY2(!hostLines().contains("text:"), hostOutput.constData()); // the other program kept its text
 
         textWindow->toHide();
@@ -576,36 +560,3 @@ private slots:
 
 QTEST_MAIN(TestVoiceFlows)
 #include "tst_voiceflows.moc"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-namespace {
-
-Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-void moveTo(const QPoint &global)
-{
-    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
-    XSync(display(), False);
-}
-
-void leftButton(bool press)
-{
-    XTestFakeButtonEvent(display(), 1, press, CurrentTime);
-    XSync(display(), False);
-}
-
-unsigned long focusedWindow()
-{
-    Window window = 0;
-    int revert = 0;
-    XGetInputFocus(display(), &window, &revert);
-    return window;
-}
-
-} // namespace
