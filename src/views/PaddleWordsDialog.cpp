@@ -60,9 +60,12 @@ PaddleWordsDialog::PaddleWordsDialog(ResolutionSet set, QWidget *parent, const S
     , mServices(services)
 {
     ui.setupUi(this, mSet);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Never activated, neither when shown nor when its buttons are pressed (a press on a tool
+    // window activates it on X otherwise), so the selection and the keyboard focus stay with the
+    // other application.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    // Never activated, so the selection in the other application stays as it is.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Vorlix"));
     mPresenter = new PaddleWordsPresenter(this, mServices.settings);

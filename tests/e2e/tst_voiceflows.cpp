@@ -1,27 +1,44 @@
 // The voice flows of the whole program, from the mouse's key to the text in another program.
-// Real libraries throughout; only the edges are stood in: the receiver and mouse behind the HID
-// backend, the audio input, the maker's server, the dictation and translation services, the
-// browser and program launcher. Typing goes through the X server into a line edit of another
-// process. Windows that have not landed yet are their recording fakes, forwarding as the real
-// ones do.
+// Real libraries and real windows of the 1920 set, put together as the program does: the settings
+// main window with its neighbours, the voice input bar, its two result windows, the selection
+// toolbar and the text translation window. Only the edges are stood in: the receiver and mouse
+// behind the HID backend, the audio input, the maker's server, the dictation and translation
+// services, the browser and program launcher, and the caret query. Typing goes through the X
+// server (XTest) into a line edit of another process; the selection is a mouse drag there.
 
 #include "DictationStandIn.h"
 #include "FakeAudioInput.h"
-#include "FakeInputView.h"
 #include "FakeMouse.h"
-#include "FakeResultViews.h"
 #include "MainWindowRig.h"
 #include "TestEnv.h"
 #include "TranslateStandIn.h"
 #include "VoiceInputPlatformFakes.h"
+#include "XServerInput.h"
 #include "core/FieldUnscrambler.h"
+#include "platform/X11InputHookBackend.h"
 #include "presenters/InputPresenter.h"
-#include "presenters/NoFocusFollowPresenter.h"
+#include "presenters/ResultWindowPresenter.h"
+#include "presenters/TextTranslatePresenter.h"
+#include "views/InputDialog1920.h"
+#include "views/MainWindowBase.h"
+#include "views/MessageDialogs.h"
+#include "views/PaddleWordsDialog1920.h"
+#include "views/ProgramVoiceInputNeighbours.h"
+#include "views/ResultWindowLeaves.h"
+#include "views/TextTranslateDialog1920.h"
+#include "widgets/Label.h"
+#include "widgets/SetRegistry.h"
+#include "widgets/TextEdit.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -30,6 +47,7 @@
 
 namespace {
 
+constexpr ResolutionSet Set = ResolutionSet::R1920;
 constexpr int Vid = 0x1A2B;
 constexpr int Pid = 0x0C01;
 constexpr quint8 FieldKey = 0x07; // no byte of the accounts, which would end a field
@@ -88,78 +106,14 @@ QList<QByteArray> recording(int blocks = 12)
     return out;
 }
 
-// The fixed result window where its real window has not landed: records what it is told, hands
-// the recognised source to its presenter and, as the window does when it hides, types a
-// translation that is there or waits for it.
-class FixedResultWindow : public FakeNoFocusFollowView
+// The settings main window of the set, as MainWindow1920 is, on the rig's services: it makes the
+// set's popups and tray panel and connects its presenter to the bar it finds in place.
+class SettingsWindow : public MainWindowBase
 {
 public:
-    std::unique_ptr<NoFocusFollowPresenter> presenter;
-
-    void setTranslateSourceText(const QString &text) override
-    {
-        FakeNoFocusFollowView::setTranslateSourceText(text);
-        presenter->translate(text);
-    }
-    void toHide() override
-    {
-        FakeNoFocusFollowView::toHide();
-        hidden = true;
-        if (presenter->isFinished()) {
-            presenter->outputResult();
-            presenter->reset();
-        } else {
-            presenter->setSending(true);
-        }
-    }
-    void toWaitingHide() override
-    {
-        FakeNoFocusFollowView::toWaitingHide();
-        presenter->outputResult();
-        presenter->reset();
-    }
-};
-
-// The voice input bar where its real window has not landed: the recording fake, asking the
-// settings main window's presenter about the device and forwarding to the fixed result window
-// as the bar does.
-class VoiceBar : public FakeInputView
-{
-public:
-    MainWindowPresenter *mainWindow = nullptr;
-    FixedResultWindow *fixed = nullptr;
-
-    bool isDeviceReady() override { return mainWindow->isDeviceReady(); }
-    bool isMouseShutdown() override { return mainWindow->isMouseShutdown(); }
-    void setTranslateSourceText(QString text) override
-    {
-        FakeInputView::setTranslateSourceText(text);
-        if (!isNoFocusViewHidden())
-            fixed->setTranslateSourceText(text);
-    }
-    void toShowNoFocusTranslateView(bool hasText) override
-    {
-        FakeInputView::toShowNoFocusTranslateView(hasText);
-        fixed->showTranslateView(hasText);
-        fixed->hidden = false;
-        fixed->presenter->setSending(false);
-    }
-    void toShowNoFocusDictationView() override
-    {
-        FakeInputView::toShowNoFocusDictationView();
-        fixed->showDictationSpeakView();
-        fixed->hidden = false;
-    }
-    void toHideNoFocusView() override
-    {
-        FakeInputView::toHideNoFocusView();
-        fixed->toHide();
-    }
-    void resetNoFocusView() override
-    {
-        FakeInputView::resetNoFocusView();
-        fixed->presenter->reset();
-    }
+    explicit SettingsWindow(MainWindowServices services)
+        : MainWindowBase(Set, nullptr, services)
+    {}
 };
 
 } // namespace
@@ -170,6 +124,7 @@ class TestVoiceFlows : public QObject
 
     QProcess host;
     QByteArray hostOutput;
+    unsigned long hostFocus = 0;
     std::unique_ptr<DictationStandIn> service;
     std::unique_ptr<TranslateStandIn> translation;
     // What the dictation service answers in the current run: audio frame index → reply, and the
@@ -178,15 +133,23 @@ class TestVoiceFlows : public QObject
     QStringList lastWords;
 
     VoiceInputPlatformFakes platform;
+    X11InputHookBackend hookBackend;
 
     FakeMouse mouse;
     std::unique_ptr<MainWindowRig> rig;
     std::shared_ptr<FakeAudioBackend> microphone = std::make_shared<FakeAudioBackend>();
     std::unique_ptr<RecordManager> capture;
     std::unique_ptr<IFlyWebSpeech> web;
-    FixedResultWindow fixed;
-    VoiceBar bar;
-    std::unique_ptr<InputPresenter> input;
+
+    // The windows, in the order the program has them in place.
+    std::unique_ptr<ProgramVoiceInputNeighbours> neighbours;
+    std::unique_ptr<PaddleWordsDialog1920> toolbar;
+    std::unique_ptr<TextTranslateDialog1920> textWindow;
+    std::unique_ptr<FocusFollowDialog1920> bubble;
+    std::unique_ptr<NoFocusFollowDialog1920> fixed;
+    std::unique_ptr<InputDialog1920> bar;
+    std::unique_ptr<SettingsWindow> settings;
+    InputPresenter *input = nullptr;
 
     bool hostShows(const QString &line, int timeoutMs = 10000)
     {
@@ -201,9 +164,27 @@ class TestVoiceFlows : public QObject
         return hostOutput.contains(wanted);
     }
 
+    // The other program's text becomes `text`; what it printed until then is dropped.
+    bool setHostText(const QString &text)
+    {
+        hostOutput.clear();
+        host.write("set:" + text.toUtf8() + '\n');
+        const bool done = hostShows("set");
+        hostOutput.clear();
+        return done;
+    }
+
+    QByteArray hostLines()
+    {
+        host.waitForReadyRead(50);
+        hostOutput += host.readAllStandardOutput();
+        return hostOutput;
+    }
+
     // One spoken phrase: the key goes down at the mouse, the recording plays into the microphone
-    // while the service answers, the key comes up.
-    void speak(int key, const QHash<int, QByteArray> &replies, const QStringList &last)
+    // while the service answers, `held` looks at the windows, the key comes up.
+    void speak(int key, const QHash<int, QByteArray> &replies, const QStringList &last,
+               const std::function<void()> &held = {})
     {
         answers = replies;
         lastWords = last;
@@ -222,6 +203,10 @@ class TestVoiceFlows : public QObject
         }
         // The capture reads in its own sizes: wait for every byte to reach the service.
         QTRY_COMPARE(streamedAudio(streams), played);
+        if (held)
+            held();
+        if (QTest::currentTestFailed())
+            return;
         QSignalSpy ended(web.get(), &RecognitionEngine::signalEnd);
         rig->receiver->deliver(FakeMouse::keyNotice(key, 0));
         QTRY_COMPARE(ended.count(), 1); // the last result came before it
@@ -243,6 +228,11 @@ class TestVoiceFlows : public QObject
         QTRY_VERIFY(!input->timerCheckIsKeyFrequentPress()->isActive());
         QTRY_VERIFY(!input->timerToDelayHide()->isActive());
         QTRY_VERIFY(!input->timerCloseTranslateView()->isActive());
+        QTRY_VERIFY(bar->isHidden());
+        QTRY_VERIFY(bubble->isHidden());
+        QTRY_VERIFY(fixed->isHidden());
+        // None of the windows took the keyboard from the other program.
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
     }
 
 private slots:
@@ -255,6 +245,7 @@ private slots:
         host.start();
         QVERIFY(host.waitForStarted());
         QVERIFY2(hostShows("ready"), hostOutput.constData());
+        hostFocus = XServerInput::focusedWindow();
 
         service = std::make_unique<DictationStandIn>(ApiKey, ApiSecret);
         QVERIFY(service->listen());
@@ -294,28 +285,44 @@ private slots:
         notes.type = CommandOpenWebsite;
         QVERIFY(rig->db->addCommandWord(notes));
 
-        // The capture and the websocket engine as the program makes them, on the fake microphone.
+        // The capture and the websocket engine as the program makes them, on the fake microphone;
+        // the mouse and keyboard hooks on the X server.
         capture = std::make_unique<RecordManager>(microphone);
         web = std::make_unique<IFlyWebSpeech>(capture.get(), rig->serviceConfig.get());
         rig->web = web.get();
         rig->capture = capture.get();
+        rig->hooks = std::make_unique<HookManager>(&hookBackend);
         rig->deviceTickMs = 10;
         rig->httpTickMs = 10;
 
-        // The settings main window makes its presenter first, then the voice input bar, whose
-        // constructor makes the voice input presenter and fetches the result windows.
-        MainWindowPresenter &main = rig->make();
-        ResultWindowServices windowServices;
-        windowServices.settings = rig->config.get();
-        windowServices.http = rig->http.get();
-        windowServices.winUtils = rig->winUtils.get();
-        windowServices.device = rig->device.get();
-        windowServices.ble = &rig->ble;
-        fixed.presenter = std::make_unique<NoFocusFollowPresenter>(&fixed, windowServices);
-        fixed.presenter->translateTimer()->setInterval(20);
-        fixed.hidden = true;
-        bar.mainWindow = &main;
-        bar.fixed = &fixed;
+        // The bar's neighbours go in place first, the selection toolbar and the text translation
+        // window among them; the bar connects to them while it is built and makes (here: finds)
+        // its two result windows.
+        neighbours = std::make_unique<ProgramVoiceInputNeighbours>(Set);
+        SetRegistry<VoiceInputNeighbours>::replace(Set, neighbours.get());
+        const SelectionServices selection{nullptr, rig->config.get()};
+        toolbar = std::make_unique<PaddleWordsDialog1920>(nullptr, selection);
+        SetRegistry<PaddleWordsDialog>::replace(Set, toolbar.get());
+        textWindow = std::make_unique<TextTranslateDialog1920>(
+            nullptr, selection,
+            TextTranslateServices{rig->config.get(), rig->http.get(), rig->winUtils.get(),
+                                  rig->serviceConfig.get()});
+        SetRegistry<TextTranslateDialog>::replace(Set, textWindow.get());
+        textWindow->presenter()->requestTimer()->setInterval(20);
+
+        ResultWindowOptions options;
+        options.services = {rig->config.get(), rig->http.get(), rig->winUtils.get(), rig->device.get(),
+                            &rig->ble};
+        options.timings.showDelay = 10;
+        options.timings.waitingHide = 50;
+        options.timings.pageSettle = 20;
+        options.timings.translateDelay = 50;
+        bubble = std::make_unique<FocusFollowDialog1920>(nullptr, options);
+        fixed = std::make_unique<NoFocusFollowDialog1920>(nullptr, options);
+        for (ResultWindow *window :
+             {static_cast<ResultWindow *>(bubble.get()), static_cast<ResultWindow *>(fixed.get())})
+            window->presenter()->translateTimer()->setInterval(20);
+
         InputPresenterServices s;
         s.httpManager = rig->http.get();
         s.deviceManager = rig->device.get();
@@ -334,31 +341,45 @@ private slots:
         s.timings.closeView = 20;
         s.timings.delayHide = 20;
         s.timings.delayHideSearch = 20;
-        input = std::make_unique<InputPresenter>(&bar, s);
-        bar.onForceFinish = [this] { input->forceFinish(); };
-        bar.onResultViewHidden = [this] { input->clearRecViewShown(); };
-        // What the settings main window connects and passes on to the bar.
-        connect(&main, &MainWindowPresenter::signalLocalIpId, input.get(), &InputPresenter::onLocalIpId);
-        connect(&main, &MainWindowPresenter::signalLoadUserCommandWord, input.get(),
-                &InputPresenter::onGetUserCommandWord);
-        main.loadUserCommand();
+        InputDialog::Timings barTimings;
+        barTimings.showDelay = 10;
+        bar = std::make_unique<InputDialog1920>(nullptr, s, barTimings);
+        SetRegistry<InputDialog>::replace(Set, bar.get());
+        input = bar->presenter();
+        QCOMPARE(SetRegistry<FocusResultWindow>::find(Set), static_cast<FocusResultWindow *>(bubble.get()));
+        QCOMPARE(SetRegistry<FixedResultWindow>::find(Set), static_cast<FixedResultWindow *>(fixed.get()));
 
-        // The chain fetches the catalogue and the languages; the sequencer brings the mouse up.
-        QTRY_VERIFY_WITH_TIMEOUT(main.isDeviceReady(), 10000);
-        QCOMPARE(rig->view.argsOf("toShowMessageView"), QList<QVariantList>{{"设备已接入"}});
-        QTRY_COMPARE(main.languages().size(), 2);
-        input->setLanguages(main.languages());
-        fixed.presenter->setLanguages(main.languages());
+        // The settings main window: its presenter's chain fetches the catalogue and the
+        // languages, and its sequencer brings the mouse up.
+        settings = std::make_unique<SettingsWindow>(rig->services());
+        MainWindowPresenter *main = settings->presenter();
+        QTRY_VERIFY_WITH_TIMEOUT(main->isDeviceReady(), 10000);
+        TessorMessageDialog *toast = TessorMessageDialog::forSet(Set);
+        QTRY_COMPARE(toast->form().label->text(), QStringLiteral("设备已接入"));
+        QTRY_COMPARE(main->languages().size(), 2);
         // The account reached the engine unscrambled.
-        QCOMPARE(main.languages().value(0).apiSecret, ApiSecret);
-        QCOMPARE(input->commandWords().size(), 1);
+        QCOMPARE(main->languages().value(0).apiSecret, ApiSecret);
+        // The main window handed the user's command words to the bar.
+        QTRY_COMPARE(input->commandWords().size(), 1);
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
     }
 
     void cleanupTestCase()
     {
         host.kill();
         host.waitForFinished();
-        input.reset();
+        rig->hooks->stopHook();
+        settings.reset();
+        SetRegistry<InputDialog>::replace(Set, nullptr);
+        bar.reset();
+        fixed.reset();
+        bubble.reset();
+        SetRegistry<TextTranslateDialog>::replace(Set, nullptr);
+        SetRegistry<PaddleWordsDialog>::replace(Set, nullptr);
+        SetRegistry<VoiceInputNeighbours>::replace(Set, nullptr);
+        textWindow.reset();
+        toolbar.reset();
+        neighbours.reset();
         rig.reset();
         web.reset();
         capture.reset();
@@ -366,24 +387,48 @@ private slots:
 
     void init()
     {
-        bar.calls.clear();
-        fixed.calls.clear();
         platform.opener.opened.clear();
+        platform.foreground.caret.reset();
+        platform.foreground.focusCaret.reset();
+        QVERIFY(setHostText(QString())); // the other program's line edit starts empty
     }
 
-    // Dictation: the result window comes up, the interim text and then the final text arrive
-    // in the other program's line edit.
+    // Dictation: the result window comes up (the bubble by a known caret, the fixed window
+    // without one) on its dictation page, the interim text and then the final text arrive in
+    // the other program's line edit.
+    void dictation_data()
+    {
+        QTest::addColumn<bool>("caretKnown");
+        QTest::newRow("bubble by the caret") << true;
+        QTest::newRow("fixed window") << false;
+    }
     void dictation()
     {
+        QFETCH(bool, caretKnown);
+        if (caretKnown) {
+            platform.foreground.caret = QPoint(700, 500);
+            platform.foreground.focusCaret = QPoint(700, 500);
+        }
+        ResultWindow *shown = caretKnown ? static_cast<ResultWindow *>(bubble.get()) : fixed.get();
+        ResultWindow *other = caretKnown ? static_cast<ResultWindow *>(fixed.get()) : bubble.get();
         rig->config->setVoiceTranslateTargetLanguage(0); // same as the source: no translation
+        const int uploads = rig->server.requestsTo("/Vorlix/textrecord/upload").size();
         speak(InputPresenter::KeyVoice,
               {{1, DictationStandIn::result("apd", {"Hello", " wor"}, false)},
                {3, DictationStandIn::result("rpl", {"Hello", " world", " 1度"}, false)}},
-              {"。"});
-        QVERIFY(bar.calls.contains("toShowNoFocusDictationView()"));
-        QVERIFY(bar.calls.contains("setDictationLanguage(普通话)"));
-        QVERIFY(bar.calls.contains("showNoFocusDictationMicView()")); // the voice was heard
-        QVERIFY2(hostShows("text:Hello wor"), hostOutput.constData());
+              {"。"}, [&] {
+                  QTRY_VERIFY(shown->isVisible());
+                  QVERIFY(other->isHidden());
+                  QVERIFY(bar->isHidden());
+                  QCOMPARE(shown->getCurrentView(), int(ResultWindow::DictationPage));
+                  QCOMPARE(shown->form().mDictationTextLanguage->text(), QStringLiteral("普通话"));
+                  // The voice was heard: the microphone in place of the speak prompt.
+                  QVERIFY(!shown->form().mDictationImageMic->isHidden());
+                  QVERIFY(shown->form().mDictationImageSpeak->isHidden());
+                  QVERIFY2(hostShows("text:Hello wor"), hostOutput.constData());
+                  QVERIFY2(hostShows("text:Hello world 一度"), hostOutput.constData());
+                  QCOMPARE(XServerInput::focusedWindow(), hostFocus);
+              });
         QVERIFY2(hostShows("text:Hello world 一度。"), hostOutput.constData());
         idle();
         const DictationStandIn::Handshake handshake = service->handshakes().last();
@@ -392,7 +437,7 @@ private slots:
             service->streams().last().frames.value(0).value("common").toObject().value("app_id").toString(),
             AppId);
         // The finished dictation went to the server as a text record.
-        QTRY_VERIFY(!rig->server.requestsTo("/Vorlix/textrecord/upload").isEmpty());
+        QTRY_COMPARE(rig->server.requestsTo("/Vorlix/textrecord/upload").size(), uploads + 1);
         QCOMPARE(QJsonDocument::fromJson(rig->server.requestsTo("/Vorlix/textrecord/upload").last().body)
                      .object()
                      .value("src")
@@ -400,17 +445,23 @@ private slots:
                  QStringLiteral("Hello world 1度。"));
     }
 
-    // Voice translation: the recognised words go to the translation service and its answer is
-    // typed into the other program.
+    // Voice translation in the fixed window: the recognised words show in its source field as
+    // they come, go to the translation service, and its answer shows and is typed into the
+    // other program.
     void voiceTranslation()
     {
         rig->config->setVoiceTranslateTargetLanguage(4); // English
-        hostOutput.clear();
-        speak(InputPresenter::KeyVoice, {{1, DictationStandIn::result("apd", {"你好"}, false)}}, {"世界"});
-        QVERIFY(bar.calls.contains("toShowNoFocusTranslateView(false)"));
-        QVERIFY(bar.calls.contains("setTranslateSourceText(你好世界)"));
-        QVERIFY2(hostShows(QStringLiteral("text:Hello world 一度。en:你好世界")), hostOutput.constData());
+        const int asked = translation->checks().size();
+        speak(InputPresenter::KeyVoice, {{1, DictationStandIn::result("apd", {"你好"}, false)}}, {"世界"},
+              [&] {
+                  QTRY_VERIFY(fixed->isVisible());
+                  QVERIFY(bubble->isHidden());
+                  QTRY_COMPARE(fixed->form().mTextTranslateSourceOut->toPlainText(), QStringLiteral("你好"));
+              });
+        QTRY_COMPARE(fixed->form().mTextTranslateSourceOut->toPlainText(), QStringLiteral("你好世界"));
+        QVERIFY2(hostShows(QStringLiteral("text:en:你好世界")), hostOutput.constData());
         idle();
+        QVERIFY(translation->checks().size() > asked);
         const TranslateStandIn::Check check = translation->checks().last();
         QVERIFY(check.signatureOk);
         QCOMPARE(check.from, QStringLiteral("zh"));
@@ -419,17 +470,21 @@ private slots:
         rig->config->setVoiceTranslateTargetLanguage(0);
     }
 
-    // A voice command: the bar comes up with the words, and the user's command word opens its
-    // address.
+    // A voice command: the bar comes up with the words as they come, and the user's command word
+    // opens its address.
     void voiceCommand()
     {
-        speak(InputPresenter::KeyCommand, {{1, DictationStandIn::result("apd", {"打开"}, false)}}, {"笔记"});
-        QVERIFY(bar.calls.contains("toShowSpeakView()"));
-        QVERIFY(bar.calls.contains("setInputText(打开)"));
+        QSignalSpy shown(bar->form().mTextInputOut, &QLineEdit::textChanged);
+        speak(InputPresenter::KeyCommand, {{1, DictationStandIn::result("apd", {"打开"}, false)}}, {"笔记"},
+              [&] {
+                  QTRY_VERIFY(bar->isVisible());
+                  QTRY_COMPARE(bar->form().mTextInputOut->text(), QStringLiteral("打开"));
+              });
         QTRY_COMPARE(platform.opener.openedAddresses(), QStringList{"https://notes.example/today"});
-        QVERIFY(bar.calls.contains("setInputText(正在打开网站)"));
+        QVERIFY(shown.contains(QVariantList{QStringLiteral("正在打开网站")})); // before the bar went
         idle();
         QVERIFY(rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").isEmpty());
+        QVERIFY2(!hostLines().contains("text:"), hostOutput.constData()); // nothing typed
     }
 
     // A voice search: the server reads a search from the words and its address is opened.
@@ -440,8 +495,10 @@ private slots:
                                                    "'serviceModel':1,'isSearch':1,'enableUrl':1,'searchWord':"
                                                    "'周杰伦','searchUrl':'https://music.example/s?k=*'}}")));
         speak(InputPresenter::KeyCommand, {{1, DictationStandIn::result("apd", {"播放周杰伦"}, false)}},
-              {"的歌"});
-        QVERIFY(bar.calls.contains("toShowSpeakView()"));
+              {"的歌"}, [&] {
+                  QTRY_VERIFY(bar->isVisible());
+                  QTRY_COMPARE(bar->form().mTextInputOut->text(), QStringLiteral("播放周杰伦"));
+              });
         QTRY_COMPARE(platform.opener.openedAddresses(),
                      QStringList{"https://music.example/s?k=" + QUrl::toPercentEncoding("周杰伦")});
         idle();
@@ -450,6 +507,54 @@ private slots:
                 rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").last().body)
                 .object();
         QCOMPARE(asked.value("content").toString(), QStringLiteral("播放周杰伦的歌"));
+    }
+
+    // Selected text: with the selection switch on, a drag over the other program's text brings
+    // the toolbar by the pointer; its translate button opens the text translation window with
+    // the selection and the service's translation of it.
+    void selectionTranslation()
+    {
+        ClipboardBackend::setInstance(nullptr); // the X server's clipboard: the selection is copied
+        QCheckBox *selectionSwitch = settings->form().mCheckTextTranslateOnOff;
+        if (!selectionSwitch->isChecked())
+            selectionSwitch->click();
+        QCOMPARE(rig->config->getTextTranslateMode(), 1);
+        QVERIFY(setHostText(QStringLiteral("selected words")));
+        // Out of the top left corner, where the soft keyboard has its place before it was ever
+        // shown: a drag that ends there brings no toolbar.
+        const QPoint origin(100, 300);
+        host.write(QStringLiteral("move:%1,%2\n").arg(origin.x()).arg(origin.y()).toUtf8());
+        QVERIFY2(hostShows(QStringLiteral("at:%1,%2").arg(origin.x()).arg(origin.y())),
+                 hostOutput.constData());
+        hostOutput.clear();
+
+        // Drag over the whole text.
+        XServerInput::drag({origin + QPoint(2, 20), origin + QPoint(200, 22), origin + QPoint(390, 22)});
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), 5000);
+        QCOMPARE(input->selectedText(), QStringLiteral("selected words"));
+        QCOMPARE(toolbar->getShowPosition(), origin + QPoint(390, 22));
+        QVERIFY(QTest::qWaitForWindowExposed(toolbar.get()));
+
+        // The translate button, pressed with the mouse on the X server.
+        const int asked = translation->checks().size();
+        QPushButton *translate = toolbar->form().mButtonTranslate;
+        const QPoint button = translate->mapToGlobal(translate->rect().center());
+        XServerInput::clickAt(button);
+        QTRY_VERIFY(textWindow->isVisible());
+        QCOMPARE(textWindow->form().mTextEditSource->toPlainText(), QStringLiteral("selected words"));
+        QTRY_VERIFY(translation->checks().size() > asked);
+        const TranslateStandIn::Check check = translation->checks().last();
+        QVERIFY(check.signatureOk);
+        QCOMPARE(check.q, QStringLiteral("selected words"));
+        QTRY_COMPARE(textWindow->form().mTextEditTarget->toPlainText(),
+                     check.to + QStringLiteral(":selected words"));
+        QCOMPARE(XServerInput::focusedWindow(), hostFocus);
+        QVERIFY2(!hostLines().contains("text:"), hostOutput.constData()); // the other program kept its text
+
+        textWindow->toHide();
+        selectionSwitch->click();
+        QCOMPARE(rig->config->getTextTranslateMode(), 0);
+        ClipboardBackend::setInstance(&platform.clipboard);
     }
 };
 

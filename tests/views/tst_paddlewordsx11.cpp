@@ -4,6 +4,7 @@
 #include "../presenters/PresenterRig.h"
 #include "SelectionTestKit.h"
 #include "TestEnv.h"
+#include "XServerInput.h"
 #include "core/ClipboardUtils.h"
 #include "core/WinUtils.h"
 #include "device/HookManager.h"
@@ -15,14 +16,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
-
-namespace {
-
-// XTest on a connection of the test's own (defined below: Xlib's macros clash with Qt).
-void moveTo(const QPoint &global);
-void leftButton(bool press);
-
-} // namespace
 
 class TestPaddleWordsX11 : public QObject
 {
@@ -73,15 +66,7 @@ private slots:
         QVERIFY2(readUntil("text:selected words\n"), seen.constData());
 
         // Drag over the whole text (the host's window sits at the screen's origin).
-        moveTo({2, 20});
-        QTest::qWait(50);
-        leftButton(true);
-        QTest::qWait(50);
-        moveTo({200, 22});
-        QTest::qWait(50);
-        moveTo({390, 22});
-        QTest::qWait(50);
-        leftButton(false);
+        XServerInput::drag({{2, 20}, {200, 22}, {390, 22}});
 
         QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), 5000);
         QCOMPARE(rig.presenter->selectedText(), QStringLiteral("selected words"));
@@ -93,28 +78,3 @@ private slots:
 
 QTEST_MAIN(TestPaddleWordsX11)
 #include "tst_paddlewordsx11.moc"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-namespace {
-
-Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-void moveTo(const QPoint &global)
-{
-    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
-    XSync(display(), False);
-}
-
-void leftButton(bool press)
-{
-    XTestFakeButtonEvent(display(), 1, press, CurrentTime);
-    XSync(display(), False);
-}
-
-} // namespace

@@ -4,6 +4,7 @@
 // into the program that kept the focus.
 #include "TestEnv.h"
 #include "TranslationRig.h"
+#include "XServerInput.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
 #include "views/ResultWindowLeaves.h"
@@ -15,11 +16,7 @@
 #include <QScreen>
 #include <QtTest>
 
-namespace {
-
-unsigned long focusedWindow();
-
-} // namespace
+using XServerInput::focusedWindow;
 
 class TestResultWindowsX11 : public QObject
 {
@@ -92,23 +89,3 @@ private slots:
 
 QTEST_MAIN(TestResultWindowsX11)
 #include "tst_resultwindowsx11.moc"
-
-#include <X11/Xlib.h>
-
-namespace {
-
-Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-unsigned long focusedWindow()
-{
-    Window window = 0;
-    int revert = 0;
-    XGetInputFocus(display(), &window, &revert);
-    return window;
-}
-
-} // namespace

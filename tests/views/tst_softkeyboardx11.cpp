@@ -2,6 +2,7 @@
 // the pointer driven by XTest; the line edit keeps the focus throughout.
 #include "SelectionTestKit.h"
 #include "TestEnv.h"
+#include "XServerInput.h"
 #include "widgets/PushButton.h"
 
 #include <QCheckBox>
@@ -9,13 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace {
-
-// XTest and Xlib on a connection of the test's own (defined below: Xlib's macros clash with Qt).
-void clickAt(const QPoint &global);
-unsigned long focusedWindow();
-
-} // namespace
+using XServerInput::clickAt;
+using XServerInput::focusedWindow;
 
 class TestSoftKeyboardX11 : public QObject
 {
@@ -86,36 +82,3 @@ private slots:
 
 QTEST_MAIN(TestSoftKeyboardX11)
 #include "tst_softkeyboardx11.moc"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-namespace {
-
-Display *display()
-{
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-void clickAt(const QPoint &global)
-{
-    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
-    XSync(display(), False);
-    QTest::qWait(30);
-    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
-    XSync(display(), False);
-    QTest::qWait(30);
-    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
-    XSync(display(), False);
-}
-
-unsigned long focusedWindow()
-{
-    Window window = 0;
-    int revert = 0;
-    XGetInputFocus(display(), &window, &revert);
-    return window;
-}
-
-} // namespace

@@ -1,0 +1,67 @@
+#include "XServerInput.h"
+
+#include <QTest>
+
+// After the Qt headers: Xlib's macros clash with them.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace XServerInput {
+
+namespace {
+
+constexpr int PauseMs = 30;
+
+Display *display()
+{
+    static Display *d = XOpenDisplay(nullptr);
+    return d;
+}
+
+} // namespace
+
+void moveTo(const QPoint &global)
+{
+    XTestFakeMotionEvent(display(), -1, global.x(), global.y(), CurrentTime);
+    XSync(display(), False);
+}
+
+void leftButton(bool press)
+{
+    XTestFakeButtonEvent(display(), 1, press, CurrentTime);
+    XSync(display(), False);
+}
+
+void clickAt(const QPoint &global)
+{
+    moveTo(global);
+    QTest::qWait(PauseMs);
+    leftButton(true);
+    QTest::qWait(PauseMs);
+    leftButton(false);
+}
+
+void drag(const QList<QPoint> &path)
+{
+    if (path.isEmpty())
+        return;
+    moveTo(path.first());
+    QTest::qWait(PauseMs);
+    leftButton(true);
+    for (int i = 1; i < path.size(); ++i) {
+        QTest::qWait(PauseMs);
+        moveTo(path.at(i));
+    }
+    QTest::qWait(PauseMs);
+    leftButton(false);
+}
+
+unsigned long focusedWindow()
+{
+    Window window = 0;
+    int revert = 0;
+    XGetInputFocus(display(), &window, &revert);
+    return window;
+}
+
+} // namespace XServerInput
