@@ -90,9 +90,9 @@ QFrame *pictureFrame(QWidget *parent, const char *name, const QRect &geometry, c
     auto *frame = make<QFrame>(parent, name, geometry);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture));
-    frame->setProperty(ImageHelper::kImageProperty, picture);
+    ImageHelper::setImageSheetOnFirstShow(
+        frame, QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
+        picture);
     return frame;
 }
 
@@ -435,8 +435,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     if (set.shadowPicture) {
         const QString shadow =
             png(set, QStringLiteral("MainWindow/"), QStringLiteral("home_panel_background_shadow.png"));
-        Shadow->setStyleSheet(QStringLiteral("QFrame#Shadow{border:none;border-image:url(%1);}").arg(shadow));
-        Shadow->setProperty(ImageHelper::kImageProperty, shadow);
+        ImageHelper::setImageSheetOnFirstShow(
+            Shadow, QStringLiteral("QFrame#Shadow{border:none;border-image:url(%1);}").arg(shadow), shadow);
     } else {
         Shadow->setStyleSheet(QStringLiteral("QFrame#Shadow{border:none;}"));
     }
