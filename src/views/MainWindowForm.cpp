@@ -597,7 +597,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     // Page 3: mouse settings.
     MouseSettingLayout = new QWidget;
     MouseSettingLayout->setObjectName(QStringLiteral("MouseSettingLayout"));
-    MouseSettingLayout->setStyleSheet(QStringLiteral("border:none;background-image:url(%1);").arg(blue));
+    ImageHelper::setImageSheetOnFirstShow(
+        MouseSettingLayout, QStringLiteral("border:none;background-image:url(%1);").arg(blue), blue);
     MouseSettingBgFrame = pictureFrame(MouseSettingLayout, "MouseSettingBgFrame", page,
                                        V(device, QStringLiteral("device_management_background.svg")));
     mDeviceRadioGroupMouseDPI =
@@ -819,9 +820,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     AddHotWord = new QWidget;
     AddHotWord->setObjectName(QStringLiteral("AddHotWord"));
     const QString hotBg = V(custom, QStringLiteral("personality_settings_editi_hot_words_bg.svg"));
-    AddHotWord->setStyleSheet(QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg));
+    ImageHelper::setImageSheetOnFirstShow(
+        AddHotWord, QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg), hotBg);
     AddHotWord->setAttribute(Qt::WA_StyledBackground, true);
-    AddHotWord->setProperty(ImageHelper::kImageProperty, hotBg);
     mTextAddHotWord = make<QTextBrowser>(AddHotWord, "mTextAddHotWord", sw(70, 130, 351, 191));
     mTextAddHotWord->setReadOnly(false);
     mTextAddHotWord->setStyleSheet(
