@@ -24,7 +24,6 @@ void BenchHooks::keyboardEvent()
 {
     FakeInputHookBackend backend;
     HookManager hooks(&backend);
-    hooks.tickTimer()->stop();
     hooks.startHook();
     int seen = 0;
     connect(
@@ -44,7 +43,6 @@ void BenchHooks::mouseEvent()
 {
     FakeInputHookBackend backend;
     HookManager hooks(&backend);
-    hooks.tickTimer()->stop();
     hooks.startHook();
     int seen = 0;
     connect(
@@ -65,7 +63,6 @@ void BenchHooks::tick()
 {
     FakeInputHookBackend backend;
     HookManager hooks(&backend);
-    hooks.tickTimer()->stop();
     hooks.startHook();
     QBENCHMARK
     {

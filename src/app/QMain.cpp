@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +52,9 @@ int qMain(int argc, char **argv)
         return 0;
     }
 
+    // No window here draws with OpenGL: plain raster windows keep the X11 platform from loading
+    // its GL integration (and the driver behind it) with the first window shown.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     auto *app = new SingleApplication(argc, argv);
 
     // The daemon outlives us; a copy started while one runs ends by itself.
@@ -76,6 +80,9 @@ int qMain(int argc, char **argv)
         QFontDatabase::addApplicationFont(res + font);
 
     app->setQuitOnLastWindowClosed(false);
+    // The windows made at start hold more pictures than the default 10 MB cache: with it, style
+    // sheets polished after the form was built decoded many of them a second time.
+    QPixmapCache::setCacheLimit(32 * 1024);
 
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     qDebug() << "current deskRect: " << desk.width() << desk.height();

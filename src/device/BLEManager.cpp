@@ -185,7 +185,6 @@ BLEManager::BLEManager(const BleFunctions &functions, const QString &dumpPath, K
     openDump();
     mKeyTimer->setInterval(KeyGestureTracker::CheckIntervalMs);
     connect(mKeyTimer, &QTimer::timeout, this, &BLEManager::onKeyCheck);
-    mKeyTimer->start();
     mAudioTimer->setInterval(AudioRepeatMs);
     connect(mAudioTimer, &QTimer::timeout, this, &BLEManager::onAudioTimer);
     connect(this, &BLEManager::signalAudioEnable, this, &BLEManager::onAudioConfirmed, Qt::QueuedConnection);
@@ -454,6 +453,7 @@ void BLEManager::onAudioTimer()
 void BLEManager::onKeyCheck()
 {
     DeviceLinkSignals::emitGestures(this, mKeys.check());
+    DeviceLinkSignals::disarmKeyTimerWhenIdle(mKeyTimer, mKeyTimerArmed, mKeys);
 }
 
 void BLEManager::handleMessage(const void *data, int length)
@@ -660,7 +660,8 @@ void BLEManager::dispatch(const ST_SMALL_BASE_COM_MSG &msg)
         break;
     case DeviceReport::KeyPassthrough:
         // The key timer runs all the time on this link.
-        DeviceLinkSignals::routeKey(this, mKeys, r.value, r.arg, [] {});
+        DeviceLinkSignals::routeKey(this, mKeys, r.value, r.arg,
+                                    [this] { DeviceLinkSignals::armKeyTimer(mKeyTimer, mKeyTimerArmed); });
         break;
     default:
         DeviceLinkSignals::emitSharedReport(this, mVolume, r);

@@ -179,7 +179,8 @@ private:
     std::atomic<bool> mPresent{false};
     std::atomic<bool> mOpened{false};
     KeyGestureTracker mKeys;
-    QTimer *mKeyTimer;
+    QTimer *mKeyTimer; // runs while a key gesture is open
+    std::atomic<bool> mKeyTimerArmed{false};
     QTimer *mAudioTimer;
     std::atomic<bool> mAudioWanted{false};
     VolumeRange mVolume;

@@ -5,7 +5,10 @@
 #include "device/KeyGestureTracker.h"
 #include "device/VolumeRange.h"
 
+#include <QTimer>
 #include <QVector>
+
+#include <atomic>
 
 // What both links (DeviceManager over the receiver, BLEManager over Bluetooth LE) do alike with
 // a decoded report or a found key gesture. Link is either class: they declare the same signals.
@@ -128,6 +131,29 @@ void routeKey(Link *link, KeyGestureTracker &keys, int key, int status, Arm arm)
         emit link->signalForeFinishKeyEvent(key, status);
         break;
     }
+}
+
+// A link's key timer runs only while a key gesture is open, so an idle link costs nothing.
+// Keys arrive on the reading thread: the timer is started on its own thread.
+inline void armKeyTimer(QTimer *timer, std::atomic<bool> &armed)
+{
+    if (!armed.exchange(true))
+        QMetaObject::invokeMethod(
+            timer, [timer] { timer->start(); }, Qt::QueuedConnection);
+}
+
+// After a check: the timer stops once no gesture is open.
+inline void disarmKeyTimerWhenIdle(QTimer *timer, std::atomic<bool> &armed, const KeyGestureTracker &keys)
+{
+    if (!keys.isEmpty())
+        return;
+    // Disarm before the second look: a down recorded in between either sees the flag clear and
+    // restarts the timer, or is seen here and keeps it running.
+    armed = false;
+    if (keys.isEmpty())
+        timer->stop();
+    else
+        armed = true;
 }
 
 } // namespace DeviceLinkSignals

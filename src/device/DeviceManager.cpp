@@ -238,26 +238,12 @@ void DeviceManager::dispatch(const DeviceReport &r)
 
 void DeviceManager::handleKey(int key, int status)
 {
-    DeviceLinkSignals::routeKey(this, mKeys, key, status, [this] { armKeyTimer(); });
-}
-
-void DeviceManager::armKeyTimer()
-{
-    if (!mKeyTimerArmed.exchange(true))
-        QMetaObject::invokeMethod(
-            this, [this] { mKeyTimer->start(); }, Qt::QueuedConnection);
+    DeviceLinkSignals::routeKey(this, mKeys, key, status,
+                                [this] { DeviceLinkSignals::armKeyTimer(mKeyTimer, mKeyTimerArmed); });
 }
 
 void DeviceManager::onKeyCheck()
 {
     DeviceLinkSignals::emitGestures(this, mKeys.check());
-    if (mKeys.isEmpty()) {
-        // Disarm before the second look: a down recorded in between either sees the flag clear and
-        // restarts the timer, or is seen here and keeps it running.
-        mKeyTimerArmed = false;
-        if (mKeys.isEmpty())
-            mKeyTimer->stop();
-        else
-            mKeyTimerArmed = true;
-    }
+    DeviceLinkSignals::disarmKeyTimerWhenIdle(mKeyTimer, mKeyTimerArmed, mKeys);
 }

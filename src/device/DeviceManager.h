@@ -118,7 +118,6 @@ public slots:
 private:
     void dispatch(const DeviceReport &report);
     void handleKey(int key, int status);
-    void armKeyTimer();
     void onAudioConfirmed(bool enable);
     bool write(const ST_SMALL_BASE_COM_MSG &msg);
 

@@ -24,9 +24,9 @@ HookManager::HookManager(InputHookBackend *backend, QObject *parent)
     , mBackend(backend)
     , mTickTimer(this) // a child, so that it moves along to the GUI thread
 {
+    // Ticks count only for pressed buttons: the timer runs while the table holds one.
     mTickTimer.setInterval(TickMs);
     connect(&mTickTimer, &QTimer::timeout, this, &HookManager::onKeyCheck);
-    mTickTimer.start();
 }
 
 HookManager::~HookManager()
@@ -201,6 +201,8 @@ void HookManager::updateKeyState(int key, int status)
             r.key = key;
             r.pressCount = 1;
             mButtons.insert(key, r);
+            if (!mTickTimer.isActive())
+                mTickTimer.start();
         } else if (it->ticks <= DoubleClickTicks) {
             it->state = DoubleClick;
             ++it->pressCount;
@@ -213,10 +215,12 @@ void HookManager::updateKeyState(int key, int status)
     switch (it->state) {
     case LongPress:
         mButtons.erase(it);
+        stopTicksWhenIdle();
         emit signalLongClickListener(key, 0);
         break;
     case DoubleClick:
         mButtons.erase(it);
+        stopTicksWhenIdle();
         // A double click whose last release ends a drag reports its start only.
         if (!mDragged)
             emit signalDoubleClickListener(key, 0);
@@ -255,10 +259,17 @@ void HookManager::onKeyCheck()
         }
         ++it;
     }
+    stopTicksWhenIdle();
     for (int i = 0; i < count; ++i) {
         if (found[i].click)
             emit signalClickListener(found[i].key);
         else
             emit signalLongClickListener(found[i].key, 1);
     }
+}
+
+void HookManager::stopTicksWhenIdle()
+{
+    if (mButtons.isEmpty())
+        mTickTimer.stop();
 }

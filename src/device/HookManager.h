@@ -20,7 +20,7 @@ struct HookKeyRecord
 // button transitions, drags, double clicks, the mouse's on-line and off-line keys (F23, F24)
 // and the W+F11+F12 combination. It never holds an event back.
 // Everything here runs on the thread that owns it (the GUI thread): the backend calls the
-// procedures there, and the tick timer fires there.
+// procedures there, and the tick timer fires there while a button record is in the table.
 class HookManager : public QObject
 {
     Q_OBJECT
@@ -76,6 +76,7 @@ private:
     void removeMouseHook();
     void removeKeyboardHook();
     void updateKeyState(int key, int status);
+    void stopTicksWhenIdle();
 
     InputHookBackend *mBackend;
     InputHookBackend::Handle mMouseHook = 0;

@@ -148,11 +148,10 @@ void MainWindowPresenter::initDatas()
     mTimerDeviceController = makeTimer(this, mDeviceTickMs, false);
     connect(mTimerDeviceController, &QTimer::timeout, this, &MainWindowPresenter::onTimerDeviceController);
 
-    mChain = ChainState();
     mVersionStepEntered = false;
     mTimerHttpController = makeTimer(this, mHttpTickMs, false);
     connect(mTimerHttpController, &QTimer::timeout, this, &MainWindowPresenter::onTimerHttpController);
-    mTimerHttpController->start();
+    startHttpChain();
 
     mTimerCheckVersion = makeTimer(this, CheckVersionMs, false);
     connect(mTimerCheckVersion, &QTimer::timeout, this, &MainWindowPresenter::onCheckVersion);

@@ -9,6 +9,7 @@
 #include "presenters/DeviceQueryState.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
@@ -323,6 +324,9 @@ private:
 
     // Server chain and version.
     void startHttpChain();
+    void stopHttpChain();
+    void parkHttpChain();
+    void wakeHttpChain();
     template <class F> auto chainStep(F step);
     void setDelayOpenTime(int ms);
     void onStartupVersion(const VersionInfo &info);
@@ -416,6 +420,8 @@ private:
     QTimer *mTimerCheckVersion = nullptr;
     ChainState mChain;
     int mChainRun = 0;
+    bool mChainLive = false; // started and not stopped by a receiver change; its timer may rest
+    QElapsedTimer mChainPhase;
     bool mVersionStepEntered = false;
     HttpRequest::TimeoutFunc mHttpTimeoutFunc;
     HttpRequest::ErrorFunc mHttpErrorFunc;

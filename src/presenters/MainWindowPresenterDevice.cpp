@@ -224,6 +224,7 @@ void MainWindowPresenter::queryPhaseTick()
         }
     }
     q.deviceReady = true;
+    wakeHttpChain(); // registration waits for this
 }
 
 void MainWindowPresenter::onUSBChange(int vid, int pid, bool enable)
@@ -264,7 +265,7 @@ void MainWindowPresenter::deviceInsert(bool in)
 {
     qDebug() << "mDeviceState.insertChange:" << mDeviceState.insertChange;
     qDebug() << "mDeviceState.insert:" << mDeviceState.insert;
-    stopTimer(mTimerHttpController);
+    stopHttpChain();
     if (in) {
         qDebug() << "device in";
         if (!mDeviceState.insert) {

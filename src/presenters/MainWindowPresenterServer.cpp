@@ -24,8 +24,10 @@ template <class F> auto MainWindowPresenter::chainStep(F step)
     QPointer<MainWindowPresenter> self(this);
     const int run = mChainRun;
     return [self, run, step](auto... args) {
-        if (self && self->mChainRun == run)
+        if (self && self->mChainRun == run) {
             step(args...);
+            self->wakeHttpChain();
+        }
     };
 }
 
@@ -33,7 +35,31 @@ void MainWindowPresenter::startHttpChain()
 {
     mChain = ChainState();
     ++mChainRun;
-    mTimerHttpController->start();
+    mChainLive = true;
+    mChainPhase.start();
+    mTimerHttpController->start(mHttpTickMs);
+}
+
+void MainWindowPresenter::stopHttpChain()
+{
+    mChainLive = false;
+    stopTimer(mTimerHttpController);
+}
+
+// A tick that could only find the chain as it left it is not worth waking for: while a step
+// waits for its answer, or the run has reached its end, the timer rests.
+void MainWindowPresenter::parkHttpChain()
+{
+    mTimerHttpController->stop();
+}
+
+// Something a tick looks at has changed: the timer comes back on the beat it kept since the
+// chain started, so the next step goes out when it would have with the timer never stopped.
+void MainWindowPresenter::wakeHttpChain()
+{
+    if (!mChainLive || mTimerHttpController->isActive())
+        return;
+    mTimerHttpController->start(int(mHttpTickMs - mChainPhase.elapsed() % mHttpTickMs));
 }
 
 void MainWindowPresenter::onHttpTimeout(QString url)
@@ -56,6 +82,8 @@ void MainWindowPresenter::onTimerHttpController()
     ChainState &c = mChain;
     HttpManager *http = mHttpManager;
     using NetError = QNetworkReply::NetworkError;
+    if (mTimerHttpController->interval() != mHttpTickMs)
+        mTimerHttpController->start(mHttpTickMs); // woken between beats: back to the beat
 
     if (!c.configRequested) {
         c.configRequested = true;
@@ -88,7 +116,7 @@ void MainWindowPresenter::onTimerHttpController()
                                    }));
     }
     if (!c.configFinished)
-        return;
+        return parkHttpChain();
 
     if (!c.deviceListRequested) {
         c.deviceListRequested = true;
@@ -112,8 +140,12 @@ void MainWindowPresenter::onTimerHttpController()
                                     qDebug() << "getDeviceInfoList error:" << error;
                                 }));
     }
-    if (!c.deviceListFinished)
+    if (!c.deviceListFinished) {
+        // A time-out or an error has already asked for the next tick to send it again.
+        if (c.deviceListRequested)
+            parkHttpChain();
         return;
+    }
 
     if (!c.languageListRequested) {
         c.languageListRequested = true;
@@ -144,8 +176,11 @@ void MainWindowPresenter::onTimerHttpController()
                                       qDebug() << "getIFlyLanguageList error:" << error;
                                   }));
     }
-    if (!c.languageListFinished)
+    if (!c.languageListFinished) {
+        if (c.languageListRequested)
+            parkHttpChain();
         return;
+    }
 
     if (!c.ipAddressRequested) {
         c.ipAddressRequested = true;
@@ -166,7 +201,7 @@ void MainWindowPresenter::onTimerHttpController()
                            }));
     }
     if (!c.ipAddressFinished)
-        return;
+        return parkHttpChain();
 
     if (c.ipAddressFound) {
         if (!c.ipInfoRequested) {
@@ -188,7 +223,7 @@ void MainWindowPresenter::onTimerHttpController()
                             }));
         }
         if (!c.ipInfoFinished)
-            return;
+            return parkHttpChain();
     }
 
     if (c.ipInfoFound) {
@@ -210,7 +245,7 @@ void MainWindowPresenter::onTimerHttpController()
                                }));
         }
         if (!c.ipUploadFinished)
-            return;
+            return parkHttpChain();
     }
 
     // At most once per process; registration does not wait for its answer.
@@ -239,7 +274,7 @@ void MainWindowPresenter::onTimerHttpController()
     if (isDeviceReady() && !c.registerRequested) {
         c.registerRequested = true;
         if (mDevice.remoteFlashID == kNoRemoteFlashId)
-            return;
+            return parkHttpChain();
         http->registerDevice(
             Device(mDevice), chainStep([this](bool ok, Device reply) {
                 if (!ok)
@@ -250,6 +285,8 @@ void MainWindowPresenter::onTimerHttpController()
             chainStep([](QString) { qDebug() << "registerDevice timeout..."; }),
             chainStep([](QString, NetError error) { qDebug() << "registerDevice error:" << error; }));
     }
+    // Only the device becoming ready or version checks being switched on move the chain on.
+    parkHttpChain();
 }
 
 // ---- version check ---------------------------------------------------------------------------

@@ -86,8 +86,10 @@ void MainWindowPresenter::onChangeUserConfig(QString key, QVariant value)
         view->setTextTranslateLanguage(v);
     else if (key == QLatin1String("calendarPhrases"))
         return;
-    else if (key == QLatin1String("checkUpdate"))
+    else if (key == QLatin1String("checkUpdate")) {
         view->setCheckUpdate(on);
+        wakeHttpChain(); // a run that has not checked the version yet does so now
+    }
     else if (key == QLatin1String("textTranslateMode"))
         view->setTextTranslateMode(on); // the hooks follow the switch's own call
     else if (key == QLatin1String("voiceTranslateMode"))

@@ -4,10 +4,12 @@
 
 #include <QMediaPlayer>
 
-// The real player: QMediaPlayer (GStreamer on Linux).
+// The real player: QMediaPlayer (GStreamer on Linux), made at the first clip: making it starts
+// the media service and loads its plugins, which a start of the program need not wait for.
 class QtMediaPlayer : public MediaPlayer
 {
     Q_OBJECT
+
 public:
     explicit QtMediaPlayer(QObject *parent = nullptr);
 
@@ -17,5 +19,7 @@ public:
     QMediaPlayer::State state() const override;
 
 private:
-    QMediaPlayer mPlayer;
+    QMediaPlayer *player();
+
+    QMediaPlayer *mPlayer = nullptr;
 };

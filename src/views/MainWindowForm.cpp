@@ -90,9 +90,9 @@ QFrame *pictureFrame(QWidget *parent, const char *name, const QRect &geometry, c
     auto *frame = make<QFrame>(parent, name, geometry);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture));
-    frame->setProperty(ImageHelper::kImageProperty, picture);
+    ImageHelper::setImageSheetOnFirstShow(
+        frame, QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
+        picture);
     return frame;
 }
 
@@ -435,8 +435,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     if (set.shadowPicture) {
         const QString shadow =
             png(set, QStringLiteral("MainWindow/"), QStringLiteral("home_panel_background_shadow.png"));
-        Shadow->setStyleSheet(QStringLiteral("QFrame#Shadow{border:none;border-image:url(%1);}").arg(shadow));
-        Shadow->setProperty(ImageHelper::kImageProperty, shadow);
+        ImageHelper::setImageSheetOnFirstShow(
+            Shadow, QStringLiteral("QFrame#Shadow{border:none;border-image:url(%1);}").arg(shadow), shadow);
     } else {
         Shadow->setStyleSheet(QStringLiteral("QFrame#Shadow{border:none;}"));
     }
@@ -597,7 +597,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     // Page 3: mouse settings.
     MouseSettingLayout = new QWidget;
     MouseSettingLayout->setObjectName(QStringLiteral("MouseSettingLayout"));
-    MouseSettingLayout->setStyleSheet(QStringLiteral("border:none;background-image:url(%1);").arg(blue));
+    ImageHelper::setImageSheetOnFirstShow(
+        MouseSettingLayout, QStringLiteral("border:none;background-image:url(%1);").arg(blue), blue);
     MouseSettingBgFrame = pictureFrame(MouseSettingLayout, "MouseSettingBgFrame", page,
                                        V(device, QStringLiteral("device_management_background.svg")));
     mDeviceRadioGroupMouseDPI =
@@ -819,9 +820,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     AddHotWord = new QWidget;
     AddHotWord->setObjectName(QStringLiteral("AddHotWord"));
     const QString hotBg = V(custom, QStringLiteral("personality_settings_editi_hot_words_bg.svg"));
-    AddHotWord->setStyleSheet(QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg));
+    ImageHelper::setImageSheetOnFirstShow(
+        AddHotWord, QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg), hotBg);
     AddHotWord->setAttribute(Qt::WA_StyledBackground, true);
-    AddHotWord->setProperty(ImageHelper::kImageProperty, hotBg);
     mTextAddHotWord = make<QTextBrowser>(AddHotWord, "mTextAddHotWord", sw(70, 130, 351, 191));
     mTextAddHotWord->setReadOnly(false);
     mTextAddHotWord->setStyleSheet(

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -56,7 +57,42 @@ void setImageRule(QWidget *widget, const QString &kind, const QString &path, con
                               .arg(widget->objectName(), kind, checked(path), extraStyle));
     widget->setProperty(kImageProperty, path);
 }
+
+// Holds a widget's style sheet back until the widget's first show event, which comes before
+// its first paint. A sheet set earlier has its pictures decoded when it is set and on every
+// polish, shown or not.
+class SheetOnFirstShow : public QObject
+{
+public:
+    SheetOnFirstShow(QWidget *widget, const QString &sheet)
+        : QObject(widget)
+        , mSheet(sheet)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = static_cast<QWidget *>(watched);
+            widget->removeEventFilter(this);
+            widget->setStyleSheet(mSheet);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString mSheet;
+};
 } // namespace
+
+void setImageSheetOnFirstShow(QWidget *widget, const QString &sheet, const QString &path)
+{
+    checked(path);
+    new SheetOnFirstShow(widget, sheet);
+    widget->setProperty(kImageProperty, path);
+}
 
 void setBackgroundImage(QWidget *widget, const QString &path, const QString &extraStyle)
 {

@@ -34,6 +34,11 @@ void setBackgroundImage(QWidget *widget, const QString &path, const QString &ext
 // name: `kind` is "image", "background" or "background-image".
 void setStyledImage(QWidget *widget, const QString &kind, const QString &path);
 
+// A style sheet drawing `path`, set only when the widget is first shown, so that its picture
+// is not decoded before: for the large backgrounds of windows made at start and shown much
+// later, if ever. The picture is recorded at once.
+void setImageSheetOnFirstShow(QWidget *widget, const QString &sheet, const QString &path);
+
 // What setButtonImages/setLabelImage last put on the widget (normal state), empty when nothing.
 QString imagePath(const QWidget *widget);
 

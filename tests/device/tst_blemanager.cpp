@@ -703,7 +703,13 @@ void TestBLEManager::keyNoticesMakeGestures()
 {
     BLEManager &ble = openChannel();
     SignalRecorder signals_(&ble);
-    deliver({control("0B000000100501"), control("0B00000010EE01"), control("0B000000103001")});
+    // The key timer waits for a timed key: plain and foreign keys leave it off.
+    deliver({control("0B00000010EE01"), control("0B000000103001")});
+    QCoreApplication::processEvents();
+    QVERIFY(!ble.keyTimer()->isActive());
+    deliver({control("0B000000100501")});
+    QTRY_VERIFY(ble.keyTimer()->isActive());
+    QCOMPARE(ble.keyTimer()->interval(), 10);
     mNow = 100;
     deliver({control("0B000000100500")});
     mNow = 500;
@@ -714,7 +720,7 @@ void TestBLEManager::keyNoticesMakeGestures()
     QVERIFY(got.contains("signalKeyEvent(238, 1)"));
     QVERIFY(got.contains("signalForeFinishKeyEvent(48, 1)"));
     QVERIFY(got.contains("signalClickListener(5)"));
-    QVERIFY(ble.keyTimer()->isActive());
+    QVERIFY(!ble.keyTimer()->isActive());
 }
 
 QTEST_GUILESS_MAIN(TestBLEManager)

@@ -7,7 +7,7 @@
 
 using Msg = InputHookBackend::Message;
 
-// The hook procedures on synthetic events; the tick timer is driven by hand.
+// The hook procedures on synthetic events; the tick timer is driven by hand but in the last case.
 class TestHookManager : public QObject
 {
     Q_OBJECT
@@ -34,9 +34,8 @@ private slots:
     {
         fake = new FakeInputHookBackend;
         hooks = new HookManager(fake);
-        QVERIFY(hooks->tickTimer()->isActive());
+        QVERIFY(!hooks->tickTimer()->isActive());
         QCOMPARE(hooks->tickTimer()->interval(), 10);
-        hooks->tickTimer()->stop();
         hooks->startHook();
         recorder = new SignalRecorder(hooks);
     }
@@ -58,6 +57,8 @@ private slots:
     void keyCombination();
     void onlineKeys();
     void packetKeyAndOtherHookCodes();
+    void tickTimerRunsOnlyWhileAButtonIsTracked();
+    void tickTimerDrivesAClickOnItsOwn();
 };
 
 void TestHookManager::startAndStopInstallEachHookOnce()
@@ -111,7 +112,7 @@ void TestHookManager::processInstance()
     // Its procedures and tick timer belong on the GUI thread.
     QCOMPARE(fromWorker->thread(), QCoreApplication::instance()->thread());
     QCOMPARE(fromWorker->tickTimer()->thread(), QCoreApplication::instance()->thread());
-    QVERIFY(fromWorker->tickTimer()->isActive());
+    QVERIFY(!fromWorker->tickTimer()->isActive());
     QVERIFY(!fromWorker->isMouseHookInstalled() && !fromWorker->isKeyboardHookInstalled());
 }
 
@@ -289,6 +290,58 @@ void TestHookManager::packetKeyAndOtherHookCodes()
     fake->keyDown(134);
     fake->button(Msg::WmLButtonDown, 0, 0);
     QCOMPARE(take(), QStringList());
+}
+
+void TestHookManager::tickTimerRunsOnlyWhileAButtonIsTracked()
+{
+    QTimer *timer = hooks->tickTimer();
+    // Keys, moves, the wheel, other buttons and a release whose press was missed track nothing.
+    fake->keyDown(87);
+    fake->keyUp(87);
+    for (int m : {Msg::WmMouseMove, Msg::WmMouseWheel, Msg::WmMButtonDown, Msg::WmRButtonUp})
+        fake->button(m, 1, 1);
+    QVERIFY(!timer->isActive());
+
+    // A click: on from the press until the tick that reports it.
+    click(Msg::WmLButtonDown, 10, 10, 10, 10);
+    QVERIFY(timer->isActive());
+    ticks(45);
+    QVERIFY(timer->isActive());
+    ticks(1);
+    QVERIFY(!timer->isActive());
+
+    // A long press: on while held, off at its release.
+    fake->button(Msg::WmRButtonDown, 10, 10);
+    ticks(200);
+    QVERIFY(timer->isActive());
+    fake->button(Msg::WmRButtonUp, 10, 10);
+    QVERIFY(!timer->isActive());
+
+    // A double click: off when it ends; both buttons at once keep it on until the last goes.
+    click(Msg::WmLButtonDown, 10, 10, 10, 10);
+    fake->button(Msg::WmRButtonDown, 10, 10);
+    fake->button(Msg::WmLButtonDown, 10, 10);
+    fake->button(Msg::WmLButtonUp, 10, 10);
+    QVERIFY(timer->isActive());
+    ticks(60);
+    fake->button(Msg::WmRButtonUp, 10, 10);
+    QVERIFY(!timer->isActive());
+    QVERIFY(take().contains("signalLongClickListener(2, 0)"));
+}
+
+void TestHookManager::tickTimerDrivesAClickOnItsOwn()
+{
+    // Two clicks in a row: the timer stops after the first and starts again for the second.
+    for (int round = 0; round < 2; ++round) {
+        QSignalSpy clicks(hooks, &HookManager::signalClickListener);
+        QElapsedTimer clock;
+        clock.start();
+        click(Msg::WmRButtonDown, 5, 5, 5, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 5000);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 2);
+        QVERIFY2(clock.elapsed() >= 46 * HookManager::TickMs - 20, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!hooks->tickTimer()->isActive());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHookManager)

@@ -990,6 +990,7 @@ private slots:
 
         QTest::qWait(450);
         QCOMPARE(rig.server.requests().size(), 7); // registration waits for the device
+        QVERIFY(!p.timerHttpController()->isActive());
         rig.tick();
         rig.tickUntilReady();
         QVERIFY(p.isDeviceReady());
@@ -1003,6 +1004,57 @@ private slots:
         QTRY_COMPARE(p.device().id, 42);
         QTest::qWait(450);
         QCOMPARE(rig.server.requests().size(), 8);
+        QVERIFY(!p.timerHttpController()->isActive());
+    }
+
+    // The chain's timer rests while a step waits for its answer and once the run has nothing
+    // left but registration; answers, a failed catalogue, version checks switched on and the
+    // device becoming ready each bring it back.
+    void chainTimerRestsWhenNothingIsDue()
+    {
+        Rig rig("checkUpdate=0\n");
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        ScriptedReply slowConfig = ScriptedReply::json(
+            "{\"code\":1,\"data\":[{\"name\":\"delay_open_time\",\"active\":true,\"params\":\"0\"}]}");
+        slowConfig.delayMs = 600;
+        rig.server.setReply("/Vorlix/systemConfig/queryAll", slowConfig);
+        ScriptedReply dropped;
+        dropped.mode = ScriptedReply::CloseConnection;
+        rig.server.setReply("/Vorlix/deviceInfo/query", dropped);
+        MainWindowPresenter &p = rig.make(30);
+        const QTimer *timer = p.timerHttpController();
+        QVERIFY(timer->isActive());
+        QTRY_COMPARE(rig.server.requests().size(), 1);
+        QVERIFY(!timer->isActive());
+
+        // The dropped catalogue is sent again on every tick until it is answered.
+        QTRY_VERIFY(rig.server.requestsTo("/Vorlix/deviceInfo/query").size() >= 3);
+        rig.serve("/Vorlix/deviceInfo/query", Catalogue);
+        QTRY_COMPARE(rig.server.requestsTo("/Vorlix/ipinfo/upload").size(), 1);
+        QTRY_VERIFY(!timer->isActive());
+        const int sent = rig.server.requests().size();
+        QTest::qWait(150);
+        QCOMPARE(rig.server.requests().size(), sent);
+
+        rig.config->setCheckUpdate(1);
+        QTRY_COMPARE(rig.server.requests().size(), sent + 1);
+        QCOMPARE(rig.server.requests().last().path, QByteArray("/Vorlix/version/appVersion"));
+
+        rig.tick();
+        rig.tickUntilReady();
+        QVERIFY(p.isDeviceReady());
+        QTRY_COMPARE(rig.server.requests().size(), sent + 2);
+        QCOMPARE(rig.server.requests().last().path, QByteArray("/Vorlix/device/register"));
+        QTRY_COMPARE(p.device().id, 42);
+        QTRY_VERIFY(!timer->isActive());
+
+        // A removal stops the chain: a late answer does not bring the timer back.
+        p.onUSBChange(VidA, PidA, true);
+        QTRY_COMPARE(rig.server.requests().size(), sent + 3);
+        p.onUSBChange(VidA, PidA, false);
+        QTest::qWait(800);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(rig.server.requests().size(), sent + 3);
     }
 
     // The address from the server is percent-encoded into the location query.

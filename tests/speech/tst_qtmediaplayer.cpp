@@ -31,6 +31,12 @@ private slots:
         SpeechSynthesisUtils utils(&player, nullptr, nullptr, clipPath);
         QSignalSpy over(&utils, &SpeechSynthesisUtils::speechSynthesisOver);
 
+        // Stopping and asking before anything played leave the media service unstarted.
+        utils.stop();
+        QVERIFY(!utils.isPlaying());
+        QVERIFY(!player.findChild<QMediaPlayer *>());
+        emit utils.speechSynthesis(QStringLiteral("a"), 0, 5, 5, 5); // lets clips through again
+
         utils.onSpeechSynthesisResult(clip);
         QVERIFY(utils.isPlaying());
         utils.onSpeechSynthesisResult(clip); // waits for the first

@@ -202,6 +202,27 @@ private slots:
             }
         }
         QVERIFY(pictures > 60);
+
+        // The page backgrounds are drawn from their first show on, not decoded before.
+        const auto drawn = [](QWidget *frame) {
+            return frame->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(frame) + ")");
+        };
+        QVERIFY(ui.Layout->styleSheet().isEmpty());
+        QVERIFY(ui.ProxySettingBg->styleSheet().isEmpty());
+        QVERIFY(ui.MouseSettingLayout->styleSheet().isEmpty());
+        QVERIFY(ui.AddHotWord->styleSheet().isEmpty());
+        bare.show();
+        QVERIFY(drawn(ui.Layout));
+        QVERIFY(drawn(ui.AppSettingBgFrame)); // the page the form leaves current
+        QVERIFY(ui.ProxySettingBg->styleSheet().isEmpty());
+        ui.stackedWidget->setCurrentWidget(ui.ProxySettingLayout);
+        QVERIFY(drawn(ui.ProxySettingBg));
+        ui.stackedWidget->setCurrentWidget(ui.MouseSettingLayout);
+        QCOMPARE(ui.MouseSettingLayout->styleSheet(),
+                 "border:none;background-image:url(" + ImageHelper::imagePath(ui.Layout) + ");");
+        ui.stackedWidget->setCurrentWidget(ui.AddHotWord);
+        QVERIFY(ui.AddHotWord->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(ui.AddHotWord) + ")"));
+        QCOMPARE(ui.ProxySettingBg->frameWidth(), 0);
     }
 
     void startState()
