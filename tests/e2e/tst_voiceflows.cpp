@@ -39,6 +39,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QtEndian>
 #include <QtTest>
 
@@ -452,14 +453,21 @@ private slots:
     {
         rig->config->setVoiceTranslateTargetLanguage(4); // English
         const int asked = translation->checks().size();
+        // Every text the source field shows: once the answer is typed the window hides and clears
+        // it, which a loaded machine may do before a poll of the field sees the whole sentence.
+        QStringList shown;
+        QTextEdit *source = fixed->form().mTextTranslateSourceOut;
+        const QMetaObject::Connection watch = connect(source, &QTextEdit::textChanged, this,
+                                                      [&] { shown << source->toPlainText(); });
         speak(InputPresenter::KeyVoice, {{1, DictationStandIn::result("apd", {"你好"}, false)}}, {"世界"},
               [&] {
                   QTRY_VERIFY(fixed->isVisible());
                   QVERIFY(bubble->isHidden());
                   QTRY_COMPARE(fixed->form().mTextTranslateSourceOut->toPlainText(), QStringLiteral("你好"));
               });
-        QTRY_COMPARE(fixed->form().mTextTranslateSourceOut->toPlainText(), QStringLiteral("你好世界"));
         QVERIFY2(hostShows(QStringLiteral("text:en:你好世界")), hostOutput.constData());
+        disconnect(watch);
+        QVERIFY2(shown.contains(QStringLiteral("你好世界")), qPrintable(shown.join('|')));
         idle();
         QVERIFY(translation->checks().size() > asked);
         const TranslateStandIn::Check check = translation->checks().last();
