@@ -144,12 +144,15 @@ void MainWindowPresenter::initDatas()
     };
     mHttpManager->setTimeouts(HttpManager::DefaultTimeoutMs, HttpManager::IpAddressTimeoutMs);
 
-    // Started by the first device catalogue, never stopped.
+    // Started by the first device catalogue; from then on it rests only while no receiver is
+    // left to try and none is open.
     mTimerDeviceController = makeTimer(this, mDeviceTickMs, false);
+    mDeviceBeat = BeatTimer(mTimerDeviceController, mDeviceTickMs);
     connect(mTimerDeviceController, &QTimer::timeout, this, &MainWindowPresenter::onTimerDeviceController);
 
     mVersionStepEntered = false;
     mTimerHttpController = makeTimer(this, mHttpTickMs, false);
+    mHttpBeat = BeatTimer(mTimerHttpController, mHttpTickMs);
     connect(mTimerHttpController, &QTimer::timeout, this, &MainWindowPresenter::onTimerHttpController);
     startHttpChain();
 

@@ -6,10 +6,10 @@
 #include "common/RecogLanguge.h"
 #include "device/HidDeviceInfo.h"
 #include "net/HttpRequest.h"
+#include "presenters/BeatTimer.h"
 #include "presenters/DeviceQueryState.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
@@ -294,6 +294,7 @@ private:
 
     // Sequencer.
     void openPhaseTick();
+    bool sequencerIdle() const;
     void walkInterfaces();
     // Walks the rest of a catalogue for one interface; true when the tick must end.
     bool tryCatalogue(const HidDeviceInfo &hid, const QList<DeviceInfo> &catalogue, int from);
@@ -387,6 +388,7 @@ private:
         bool insertChange = false;
     } mDeviceState;
     QTimer *mTimerDeviceController = nullptr;
+    BeatTimer mDeviceBeat; // live from the first catalogue on
     QTimer *mTimerBleOnline = nullptr;
     bool mUsbNotificationStatus = false;
     bool mMouseBleMode = false;
@@ -420,8 +422,7 @@ private:
     QTimer *mTimerCheckVersion = nullptr;
     ChainState mChain;
     int mChainRun = 0;
-    bool mChainLive = false; // started and not stopped by a receiver change; its timer may rest
-    QElapsedTimer mChainPhase;
+    BeatTimer mHttpBeat; // live from a start until a receiver change stops the run
     bool mVersionStepEntered = false;
     HttpRequest::TimeoutFunc mHttpTimeoutFunc;
     HttpRequest::ErrorFunc mHttpErrorFunc;

@@ -37,10 +37,25 @@ const char *truth(bool b)
 
 void MainWindowPresenter::onTimerDeviceController()
 {
+    mDeviceBeat.beat();
     if (mDeviceOpened)
         queryPhaseTick();
     else
         openPhaseTick();
+    if (sequencerIdle())
+        mDeviceBeat.rest();
+}
+
+// Nothing open or being opened, and no receiver left to try against the catalogue with the tray
+// already showing that none was found: every further tick would do just that again. A receiver
+// change or a new catalogue wakes the timer.
+bool MainWindowPresenter::sequencerIdle() const
+{
+    if (mDeviceOpened || mDeviceOpening || mPendingOpen)
+        return false;
+    if (mDeviceInfos.isEmpty())
+        return true;
+    return mQueryState.hidIndex >= mHidDevices.size() && mStatusList.contains(StatusNoDevice);
 }
 
 void MainWindowPresenter::openPhaseTick()
@@ -328,6 +343,7 @@ void MainWindowPresenter::deviceInsert(bool in)
     mQueryState.hidIndex = 0;
     mDeviceOpening = false;
     qDebug() << "mHidDevices.size():" << mHidDevices.size();
+    mDeviceBeat.wake();
 }
 
 void MainWindowPresenter::clearDeviceState()

@@ -35,31 +35,25 @@ void MainWindowPresenter::startHttpChain()
 {
     mChain = ChainState();
     ++mChainRun;
-    mChainLive = true;
-    mChainPhase.start();
-    mTimerHttpController->start(mHttpTickMs);
+    mHttpBeat.start();
 }
 
 void MainWindowPresenter::stopHttpChain()
 {
-    mChainLive = false;
-    stopTimer(mTimerHttpController);
+    mHttpBeat.stop();
 }
 
 // A tick that could only find the chain as it left it is not worth waking for: while a step
 // waits for its answer, or the run has reached its end, the timer rests.
 void MainWindowPresenter::parkHttpChain()
 {
-    mTimerHttpController->stop();
+    mHttpBeat.rest();
 }
 
-// Something a tick looks at has changed: the timer comes back on the beat it kept since the
-// chain started, so the next step goes out when it would have with the timer never stopped.
+// Something a tick looks at has changed.
 void MainWindowPresenter::wakeHttpChain()
 {
-    if (!mChainLive || mTimerHttpController->isActive())
-        return;
-    mTimerHttpController->start(int(mHttpTickMs - mChainPhase.elapsed() % mHttpTickMs));
+    mHttpBeat.wake();
 }
 
 void MainWindowPresenter::onHttpTimeout(QString url)
@@ -82,8 +76,7 @@ void MainWindowPresenter::onTimerHttpController()
     ChainState &c = mChain;
     HttpManager *http = mHttpManager;
     using NetError = QNetworkReply::NetworkError;
-    if (mTimerHttpController->interval() != mHttpTickMs)
-        mTimerHttpController->start(mHttpTickMs); // woken between beats: back to the beat
+    mHttpBeat.beat();
 
     if (!c.configRequested) {
         c.configRequested = true;
@@ -128,8 +121,10 @@ void MainWindowPresenter::onTimerHttpController()
                                     }
                                     mChain.deviceListFinished = true;
                                     mDeviceInfos = list;
-                                    if (!mTimerDeviceController->isActive())
-                                        mTimerDeviceController->start();
+                                    if (!mDeviceBeat.isLive())
+                                        mDeviceBeat.start();
+                                    else
+                                        mDeviceBeat.wake();
                                 }),
                                 chainStep([this](QString) {
                                     mChain.deviceListRequested = false;

@@ -1057,6 +1057,52 @@ private slots:
         QCOMPARE(rig.server.requests().size(), sent + 3);
     }
 
+    // With no receiver of the catalogue the sequencer's timer rests once a tick has shown that
+    // none was found. An insertion wakes it, and the device comes up tick for tick as it does
+    // with the receiver there from the start; a removal lets it rest again after one tick.
+    void sequencerRestsWithoutReceiver()
+    {
+        Rig present;
+        present.receiver->plug("/dev/hidrawA", VidA, PidA);
+        present.make();
+        QVERIFY(present.fetchCatalogue());
+        const QStringList firstTick = present.tick();
+        const QList<QStringList> expected = present.tickUntilReady();
+        QVERIFY(present.presenter->isDeviceReady());
+
+        Rig rig;
+        MainWindowPresenter &p = rig.make();
+        QVERIFY(rig.fetchCatalogue());
+        const QTimer *timer = p.timerDeviceController();
+        QVERIFY(timer->isActive());
+        QCOMPARE(rig.tick(), QStringList());
+        QCOMPARE(p.statusList(), QList<int>{1});
+        QVERIFY(!timer->isActive());
+
+        // A receiver the catalogue does not list gives it nothing to do.
+        rig.receiver->plug("/dev/hidrawX", 0x1111, 0x2222);
+        p.onUSBChange(0x1111, 0x2222, true);
+        QVERIFY(!timer->isActive());
+
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        p.onUSBChange(VidA, PidA, true);
+        QVERIFY(timer->isActive());
+        QCOMPARE(rig.tick(), firstTick);
+        QVERIFY(p.isDeviceOpened());
+        QCOMPARE(rig.tickUntilReady(), expected);
+        QVERIFY(p.isDeviceReady());
+        QVERIFY(timer->isActive());
+
+        rig.receiver->unplug("/dev/hidrawA");
+        QTRY_VERIFY(!rig.device->isOpen());
+        p.onUSBChange(VidA, PidA, false);
+        QVERIFY(timer->isActive());
+        rig.tick();
+        QVERIFY(!p.isDeviceOpened());
+        QVERIFY(!timer->isActive());
+        QCOMPARE(p.statusList(), QList<int>{1});
+    }
+
     // The address from the server is percent-encoded into the location query.
     void locationQueryIsEncoded()
     {
