@@ -7,17 +7,25 @@
 //                               their event loop runs with the main window hidden) and peak RSS
 //                               from wait4.
 //   bench_startup --idle [s]    the main program started and left alone: context switches of
-//                               each of its threads over `s` seconds (10 by default).
+//                               each of its threads over `s` seconds (10 by default). Twice:
+//                               with the maker's server played on loopback by the driver, which
+//                               answers every request of the start-up chain (no receiver is
+//                               plugged), and with the server out of reach.
 //
 // Every start gets a fresh VORLIX_HOME and XDG_RUNTIME_DIR; the daemon that the main program
 // starts is told to quit after each start.
+#include "HttpStandIn.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -206,21 +214,67 @@ QMap<QString, ThreadCount> threadCounts(pid_t pid)
     return counts;
 }
 
-int idle(const QString &program, int seconds)
+// Waits with the driver's event loop running, so that the server stand-in answers meanwhile.
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The maker's server and the IP-location service on a good day: every step of the start-up chain
+// answered with code 1, and a catalogue whose only receiver is not plugged in here.
+void serveStartupChain(HttpStandIn &server)
+{
+    const auto json = [&server](const QByteArray &path, const QByteArray &body) {
+        server.setReply(path, ScriptedReply::json(body));
+    };
+    server.setDefaultReply(ScriptedReply::json("{\"code\":1,\"data\":null}"));
+    json("/Vorlix/systemConfig/queryAll",
+         "{\"code\":1,\"data\":[{\"name\":\"delay_open_time\",\"active\":true,\"params\":\"2000\"}]}");
+    json("/Vorlix/deviceInfo/query",
+         "{\"code\":1,\"data\":[{\"vid\":\"1a2b\",\"pid\":\"0c01\",\"customerCode\":\"0AB103\","
+         "\"customerName\":\"Mouse A\",\"enable\":1,\"isIFlySpeech\":1}]}");
+    json("/Vorlix/iFlyLanguage/findByActive",
+         "{\"code\":1,\"data\":[{\"name\":\"Mandarin\",\"shortName\":\"zh\"}]}");
+    server.setReply("/Vorlix/server/ipAddress", ScriptedReply::json("203.0.113.9\n"));
+    json("/ws/location/v1/ip",
+         "{\"status\":0,\"result\":{\"ip\":\"203.0.113.9\",\"ad_info\":{\"nation\":\"N\",\"province\":"
+         "\"P\",\"city\":\"C\",\"district\":\"D\",\"adcode\":110105}}}");
+    json("/Vorlix/ipinfo/upload", "{\"code\":1,\"data\":{\"id\":5}}");
+    // The program's own version: nothing to offer.
+    json("/Vorlix/version/appVersion",
+         "{\"code\":1,\"data\":{\"version\":\"" VORLIX_CLIENT_VERSION "\",\"description\":\"\"}}");
+    json("/Vorlix/device/register", "{\"code\":1,\"data\":{\"id\":42}}");
+}
+
+// One idle count; server: the stand-in the program is pointed at, or none for the maker's
+// server out of reach.
+int idle(const QString &program, int seconds, HttpStandIn *server)
 {
     Surroundings where;
+    if (server) {
+        QDir(where.home.path()).mkpath(QStringLiteral("data"));
+        QFile ini(where.home.path() + QStringLiteral("/data/service.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return 1;
+        ini.write(QStringLiteral("[server]\nhost=127.0.0.1:%1\n[location]\nhost=127.0.0.1:%1\n")
+                      .arg(server->port())
+                      .toUtf8());
+    }
     Started s = start(program, where, false);
     // Settled: the log has its first line, then a few seconds more for what start-up queued.
     const QString log = where.home.path() + QStringLiteral("/Log");
     QElapsedTimer waited;
     waited.start();
     while (QDir(log).entryList(QDir::Files).isEmpty() && waited.elapsed() < 20000)
-        QThread::msleep(50);
-    QThread::sleep(3);
+        pause(50);
+    pause(3000);
     std::printf("pid %d settled; counting %d s\n", int(s.pid), seconds);
     std::fflush(stdout);
+    const int asked = server ? server->requests().size() : 0;
     const QMap<QString, ThreadCount> before = threadCounts(s.pid);
-    QThread::sleep(seconds);
+    pause(seconds * 1000);
     const QMap<QString, ThreadCount> after = threadCounts(s.pid);
     long total = 0;
     std::printf("%-8s %-16s %10s %12s\n", "tid", "thread", "voluntary", "involuntary");
@@ -232,10 +286,32 @@ int idle(const QString &program, int seconds)
                     it->involuntary - b.involuntary, before.contains(it.key()) ? "" : "  (new)");
     }
     std::printf("wake-ups over %d s: %ld (%.1f per second)\n", seconds, total, double(total) / seconds);
+    if (server) {
+        QMap<QByteArray, int> paths;
+        for (const RecordedRequest &r : server->requests())
+            ++paths[r.path];
+        std::printf("requests to the stand-in (%d while counting):", server->requests().size() - asked);
+        for (auto it = paths.cbegin(); it != paths.cend(); ++it)
+            std::printf(" %s x%d", it.key().constData(), it.value());
+        std::printf("\n");
+    }
     kill(s.pid, SIGTERM);
     const Run r = finish(s);
     quitDaemon(where);
     return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0 ? 0 : 1;
+}
+
+int idleBoth(const QString &program, int seconds)
+{
+    HttpStandIn server;
+    if (!server.listen())
+        return 1;
+    serveStartupChain(server);
+    std::printf("== server answering on 127.0.0.1:%d\n", server.port());
+    const int reachable = idle(program, seconds, &server);
+    std::printf("\n== server out of reach\n");
+    const int unreachable = idle(program, seconds, nullptr);
+    return reachable || unreachable;
 }
 
 } // namespace
@@ -247,7 +323,7 @@ int main(int argc, char **argv)
     const QString program = bin + QStringLiteral("/Vorlix_Standard");
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--idle"))
-        return idle(program, args.size() > 1 ? args.at(1).toInt() : 10);
+        return idleBoth(program, args.size() > 1 ? args.at(1).toInt() : 10);
     return compareStarts(program, bin + QStringLiteral("/bench_bare_widgets"),
                          args.isEmpty() ? 20 : args.at(0).toInt());
 }
