@@ -1072,12 +1072,16 @@ private slots:
 
         Rig rig;
         MainWindowPresenter &p = rig.make();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         QVERIFY(rig.fetchCatalogue());
+        const qint64 fetched = sinceStart.elapsed();
         const QTimer *timer = p.timerDeviceController();
         QVERIFY(timer->isActive());
         QCOMPARE(rig.tick(), QStringList());
         QCOMPARE(p.statusList(), QList<int>{1});
         QVERIFY(!timer->isActive());
+        QTest::qWait(60);
 
         // A receiver the catalogue does not list gives it nothing to do.
         rig.receiver->plug("/dev/hidrawX", 0x1111, 0x2222);
@@ -1087,7 +1091,12 @@ private slots:
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
         p.onUSBChange(VidA, PidA, true);
         QVERIFY(timer->isActive());
+        // Back on the beat the catalogue's arrival set, not a full interval from the insertion.
+        const qint64 woken = sinceStart.elapsed();
+        QVERIFY(timer->interval() <= Hour - (woken - fetched));
+        QVERIFY(timer->interval() >= Hour - woken);
         QCOMPARE(rig.tick(), firstTick);
+        QCOMPARE(timer->interval(), Hour);
         QVERIFY(p.isDeviceOpened());
         QCOMPARE(rig.tickUntilReady(), expected);
         QVERIFY(p.isDeviceReady());
