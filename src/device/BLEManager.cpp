@@ -141,10 +141,13 @@ BLEManager *BLEManager::getInstance()
             functions = loadFunctions(library);
         }
         auto *created = new BLEManager(functions, AppPaths::programDir() + QStringLiteral("/audio.pcm"));
-        // Its timers belong on the GUI thread, whoever asked first.
+        // Its timers belong on the GUI thread, whoever asked first: the key timer starts there,
+        // by a queued call, once the object has moved.
         QCoreApplication *app = QCoreApplication::instance();
-        if (app && created->thread() != app->thread())
+        if (app && created->thread() != app->thread()) {
             created->moveToThread(app->thread());
+            QMetaObject::invokeMethod(created, [created] { created->mKeyTimer->start(); }, Qt::QueuedConnection);
+        }
         return created;
     });
 }
@@ -185,7 +188,10 @@ BLEManager::BLEManager(const BleFunctions &functions, const QString &dumpPath, K
     openDump();
     mKeyTimer->setInterval(KeyGestureTracker::CheckIntervalMs);
     connect(mKeyTimer, &QTimer::timeout, this, &BLEManager::onKeyCheck);
-    mKeyTimer->start();
+    // Made off the GUI thread, the object is moved there and started by getInstance.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || app->thread() == QThread::currentThread())
+        mKeyTimer->start();
     mAudioTimer->setInterval(AudioRepeatMs);
     connect(mAudioTimer, &QTimer::timeout, this, &BLEManager::onAudioTimer);
     connect(this, &BLEManager::signalAudioEnable, this, &BLEManager::onAudioConfirmed, Qt::QueuedConnection);
