@@ -146,7 +146,8 @@ BLEManager *BLEManager::getInstance()
         QCoreApplication *app = QCoreApplication::instance();
         if (app && created->thread() != app->thread()) {
             created->moveToThread(app->thread());
-            QMetaObject::invokeMethod(created, [created] { created->mKeyTimer->start(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                created, [created] { created->mKeyTimer->start(); }, Qt::QueuedConnection);
         }
         return created;
     });

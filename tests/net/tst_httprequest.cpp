@@ -417,8 +417,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("part.bin"));
         auto http = std::make_unique<HttpRequest>();
         http->setDownloadFolder(dir.path());
-        http->downloadFile(half.url(QStringLiteral("/f")), path, nullptr, [](bool, QString) {},
-                           [](QString, QNetworkReply::NetworkError) {});
+        http->downloadFile(
+            half.url(QStringLiteral("/f")), path, nullptr, [](bool, QString) {},
+            [](QString, QNetworkReply::NetworkError) {});
         QTRY_COMPARE(QFileInfo(path).size(), qint64(100000));
         const auto openCount = [&path] {
             const QDir fds(QStringLiteral("/proc/self/fd"));
