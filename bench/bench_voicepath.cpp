@@ -363,5 +363,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchVoicePath)
+int main(int argc, char **argv)
+{
+    // As the program starts: raster-only windows, so that the first window shown does not load
+    // the GL integration (the first key press would pay for it).
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    QApplication app(argc, argv);
+    BenchVoicePath bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_voicepath.moc"

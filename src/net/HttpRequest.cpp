@@ -240,7 +240,9 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
     // A moved installer is fetched from its new place; https never falls back to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = mManager.get(request);
+    // The file goes with its reply, also when the reply is dropped before it finishes.
     QFile *targetFile = file.release();
+    targetFile->setParent(reply);
     auto writeFailed = std::make_shared<bool>(false);
 
     // Only the final answer's body belongs in the file, not a redirect's page.
@@ -297,7 +299,6 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
                 } else if (onResult) {
                     onResult(true, filePath);
                 }
-                delete targetFile;
                 reply->deleteLater();
             });
 }

@@ -91,6 +91,12 @@ AppAutoRunDialog::AppAutoRunDialog(ResolutionSet set, QWidget *parent)
     connect(m_form.mSetupButtonSubmit, &QPushButton::clicked, this, &AppAutoRunDialog::onButtonSubmit);
 }
 
+// The presenter goes first, so none of its timers or replies reaches a view that is gone.
+AppAutoRunDialog::~AppAutoRunDialog()
+{
+    delete mPresenter;
+}
+
 AppAutoRunDialog *AppAutoRunDialog::forSet(ResolutionSet set)
 {
     return leafOf<AppAutoRunDialog, AppAutoRunDialog1366, AppAutoRunDialog1600, AppAutoRunDialog1920,

@@ -61,6 +61,7 @@ class AppAutoRunDialog : public DraggableDialog, public AppAutoRunView
     Q_OBJECT
 public:
     static AppAutoRunDialog *forSet(ResolutionSet set);
+    ~AppAutoRunDialog() override;
     const AppAutoRunForm &form() const { return m_form; }
 
     void setAutoRunChecked(bool checked);

@@ -21,6 +21,12 @@ HelpDialog::HelpDialog(ResolutionSet set, QWidget *parent, HelpServices services
     connect(m_form.mButtonSend, &QPushButton::clicked, this, &HelpDialog::onButtonSend);
 }
 
+// The presenter goes first, so none of its timers or replies reaches a view that is gone.
+HelpDialog::~HelpDialog()
+{
+    delete mPresenter;
+}
+
 HelpDialog *HelpDialog::forSet(ResolutionSet set)
 {
     return SetRegistry<HelpDialog>::instance(set, [set]() -> HelpDialog * {

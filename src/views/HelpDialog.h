@@ -15,6 +15,7 @@ class HelpDialog : public QDialog, public HelpView
     Q_OBJECT
 public:
     static HelpDialog *forSet(ResolutionSet set);
+    ~HelpDialog() override;
 
     const HelpDialogForm &form() const { return m_form; }
 

@@ -31,6 +31,12 @@ LowbatDialog::LowbatDialog(ResolutionSet set, QWidget *parent)
     move(ScreenPlacement::bottomRight(size()));
 }
 
+// The presenter goes first, so none of its timers or replies reaches a view that is gone.
+LowbatDialog::~LowbatDialog()
+{
+    delete mPresenter;
+}
+
 LowbatDialog *LowbatDialog::forSet(ResolutionSet set)
 {
     return SetRegistry<LowbatDialog>::instance(set, [set]() -> LowbatDialog * {

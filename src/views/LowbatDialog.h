@@ -22,6 +22,7 @@ public:
     static constexpr int SlideOutMs = 800;
 
     static LowbatDialog *forSet(ResolutionSet set);
+    ~LowbatDialog() override;
 
     const LowbatDialogForm &form() const { return m_form; }
     LowbatPresenter *presenter() const { return mPresenter; }

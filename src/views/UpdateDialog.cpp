@@ -32,6 +32,12 @@ UpdateDialog::UpdateDialog(ResolutionSet set, QWidget *parent, UpdateServices se
     connect(m_form.Close, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// The presenter goes first, so none of its timers or replies reaches a view that is gone.
+UpdateDialog::~UpdateDialog()
+{
+    delete mPresenter;
+}
+
 UpdateDialog *UpdateDialog::forSet(ResolutionSet set)
 {
     return SetRegistry<UpdateDialog>::instance(set, [set]() -> UpdateDialog * {

@@ -14,6 +14,7 @@ class UpdateDialog : public QDialog, public UpdateView
     Q_OBJECT
 public:
     static UpdateDialog *forSet(ResolutionSet set);
+    ~UpdateDialog() override;
 
     const UpdateDialogForm &form() const { return m_form; }
     UpdatePresenter *presenter() const { return mPresenter; }

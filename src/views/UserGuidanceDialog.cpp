@@ -56,6 +56,12 @@ UserGuidanceDialog::UserGuidanceDialog(ResolutionSet set, QWidget *parent, UserG
     move(ScreenPlacement::bottomRight(size(), QSize(2, 2)));
 }
 
+// The presenter goes first, so none of its timers or replies reaches a view that is gone.
+UserGuidanceDialog::~UserGuidanceDialog()
+{
+    delete mPresenter;
+}
+
 UserGuidanceDialog *UserGuidanceDialog::forSet(ResolutionSet set)
 {
     return SetRegistry<UserGuidanceDialog>::instance(set, [set]() -> UserGuidanceDialog * {

@@ -14,6 +14,7 @@ class UserGuidanceDialog : public QDialog, public UserGuidanceView
     Q_OBJECT
 public:
     static UserGuidanceDialog *forSet(ResolutionSet set);
+    ~UserGuidanceDialog() override;
 
     const UserGuidanceDialogForm &form() const { return m_form; }
 

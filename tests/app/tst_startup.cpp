@@ -8,6 +8,10 @@
 
 #include <memory>
 
+// What the running program does once its start-up is through: the start-up alone takes several
+// seconds in a sanitizer build.
+constexpr int AfterStartupMs = 15000;
+
 // Runs the built program as a child process from a program folder of its own, with the fake
 // daemon beside it under the daemon's name.
 class TestStartup : public QObject
@@ -130,7 +134,7 @@ private slots:
                 .hasMatch(),
             qPrintable(line));
         QVERIFY(read(AppPaths::logFilePath()).endsWith("\r\n"));
-        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, AfterStartupMs);
 
         // A second copy ends at the lock: exit code 0, no daemon start, and the first copy is
         // knocked so that its window comes forward.
@@ -144,7 +148,7 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(
             read(AppPaths::logFilePath()).count("SingleApplication::newLocalConnection") > knocksBefore,
-            5000);
+            AfterStartupMs);
     }
 
     void aTermSignalQuitsInOrder()
@@ -167,7 +171,7 @@ private slots:
         QProcess *first = start();
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
         // Once the day of the log is stored, the next start keeps the file.
-        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog="), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog="), AfterStartupMs);
         first->kill(); // lock file and socket name stay behind
         QVERIFY(first->waitForFinished(5000));
         QVERIFY(QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
@@ -177,7 +181,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(serverAnswers(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(read(AppPaths::logFilePath()).count("current deskRect:"), 2, 10000);
         QCOMPARE(next->state(), QProcess::Running);
-        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 2, AfterStartupMs);
     }
 
     void aStartFindingTheServerAnsweringEndsAfterStartingTheDaemon()
@@ -192,7 +196,7 @@ private slots:
         QVERIFY(knocked.wait(10000));
         QVERIFY(p->waitForFinished(10000));
         QCOMPARE(p->exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(daemonStarts(), 1, AfterStartupMs);
         QVERIFY(!QFile::exists(AppPaths::logFilePath())); // ended before the log was set up
     }
 
@@ -214,7 +218,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
         QVERIFY(!logHas("old line"));
         const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
-        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog=" + today), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(read(AppPaths::preferencesFilePath()).contains("dataLog=" + today),
+                                 AfterStartupMs);
     }
 
     // Under an X server whose width chooses one of the four sets (ctest runs this once per

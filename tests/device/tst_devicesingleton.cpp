@@ -1,3 +1,4 @@
+#include "device/BLEManager.h"
 #include "device/DeviceManager.h"
 #include "device/HidManager.h"
 
@@ -5,6 +6,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 // The process-wide manager over the real HID library (no receiver is attached where tests run).
@@ -15,6 +17,7 @@ class TestDeviceSingleton : public QObject
 private slots:
     void createdFromAnotherThreadLivesOnTheMainThread();
     void noReceiverMeansNoLink();
+    void bleChannelFromAPlainThreadChecksKeysOnTheMainThread();
 };
 
 void TestDeviceSingleton::createdFromAnotherThreadLivesOnTheMainThread()
@@ -66,6 +69,20 @@ void TestDeviceSingleton::noReceiverMeansNoLink()
     QVERIFY(!dm->getDpi());
     QVERIFY(!dm->sendAudioEnable(true));
     dm->close();
+}
+
+// The BLE library's threads are no QThreads: no timer can run there, so the channel goes to live
+// on the main thread, its key timer with it, resting until a key gesture arms it.
+void TestDeviceSingleton::bleChannelFromAPlainThreadChecksKeysOnTheMainThread()
+{
+    BLEManager *ble = nullptr;
+    std::thread plain([&ble] { ble = BLEManager::getInstance(); });
+    plain.join();
+    QVERIFY(ble);
+    QCOMPARE(ble->thread(), QCoreApplication::instance()->thread());
+    QCOMPARE(ble->keyTimer()->thread(), QCoreApplication::instance()->thread());
+    QCoreApplication::processEvents();
+    QVERIFY(!ble->keyTimer()->isActive());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSingleton)

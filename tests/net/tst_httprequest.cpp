@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Records the callbacks of one request, in the order they came.
@@ -405,6 +407,31 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(events.size(), 2);
+    }
+
+    // A download still running when its request object goes lets go of the target file.
+    void droppedDownloadClosesItsFile()
+    {
+        TrickleServer half(QByteArray(200000, 'x'), 2, true, true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("part.bin"));
+        auto http = std::make_unique<HttpRequest>();
+        http->setDownloadFolder(dir.path());
+        http->downloadFile(
+            half.url(QStringLiteral("/f")), path, nullptr, [](bool, QString) {},
+            [](QString, QNetworkReply::NetworkError) {});
+        QTRY_COMPARE(QFileInfo(path).size(), qint64(100000));
+        const auto openCount = [&path] {
+            const QDir fds(QStringLiteral("/proc/self/fd"));
+            const QString target = QFileInfo(path).canonicalFilePath();
+            int n = 0;
+            for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                n += QFile::symLinkTarget(fds.filePath(fd)) == target;
+            return n;
+        };
+        QCOMPARE(openCount(), 1);
+        http.reset();
+        QCOMPARE(openCount(), 0);
     }
 
     void downloadTargetThatCannotBeWritten_data()

@@ -138,7 +138,7 @@ private slots:
             const QString path = ImageHelper::imagePath(f.mLowbatAnimation);
             QCOMPARE(path, e.folder + "lobat_animation/" + frame.second);
             QVERIFY(QFile::exists(path));
-            QCOMPARE(f.mLowbatAnimation->pixmap()->size(), e.animation);
+            QCOMPARE(f.mLowbatAnimation->pixmap(Qt::ReturnByValue).size(), e.animation);
         }
         dialog->setMinLowbatAnimationFrame(109);
         QCOMPARE(ImageHelper::imagePath(f.mMinLowbatAnimation),

@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!keyboard->repeatTimer()->isActive());
         QTest::qWait(30);
         QCOMPARE(keys.events.size(), typed);
-        QCOMPARE(keys.events.toSet(), QSet<QString>{"unit ff0c"});
+        QCOMPARE(QSet<QString>(keys.events.cbegin(), keys.events.cend()), QSet<QString>{"unit ff0c"});
     }
 
     // Hiding keeps the page; the close button hides.
