@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 struct KeySeen
@@ -48,6 +50,17 @@ class TestXTestKeyInjector : public QObject
 private:
     QLineEdit *m_edit = nullptr;
     KeyRecorder m_recorder;
+
+    // Every key pressed so far has come back up: a release still on its way from the server
+    // would otherwise be counted with the next combination.
+    void waitForAllKeysUp()
+    {
+        const auto presses = [this] {
+            return std::count_if(m_recorder.seen.cbegin(), m_recorder.seen.cend(),
+                                 [](const KeySeen &k) { return k.press; });
+        };
+        QTRY_COMPARE(presses() * 2, decltype(presses())(m_recorder.seen.size()));
+    }
 
     void focusFreshEdit()
     {
@@ -105,6 +118,7 @@ private slots:
         WinUtils utils([](int) {});
         utils.sendText(QStringLiteral("abc"));
         QTRY_COMPARE(m_edit->text(), QStringLiteral("abc"));
+        waitForAllKeysUp();
         m_recorder.seen.clear();
 
         utils.sendCtrlA();
@@ -125,7 +139,7 @@ private slots:
         m_edit->setCursorPosition(0);
         utils.sendDelete();
         QTRY_COMPARE(m_edit->text(), QStringLiteral("y"));
-
+        waitForAllKeysUp();
         m_recorder.seen.clear();
         utils.sendWinD();
         QTRY_COMPARE(m_recorder.seen.size(), 4);
