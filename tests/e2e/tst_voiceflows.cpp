@@ -9,6 +9,7 @@
 #include "DictationStandIn.h"
 #include "FakeAudioInput.h"
 #include "FakeMouse.h"
+#include "LineEditHost.h"
 #include "MainWindowRig.h"
 #include "TestEnv.h"
 #include "TranslateStandIn.h"
@@ -36,7 +37,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -123,8 +123,7 @@ class TestVoiceFlows : public QObject
 {
     Q_OBJECT
 
-    QProcess host;
-    QByteArray hostOutput;
+    LineEditHost host;
     unsigned long hostFocus = 0;
     std::unique_ptr<DictationStandIn> service;
     std::unique_ptr<TranslateStandIn> translation;
@@ -151,36 +150,6 @@ class TestVoiceFlows : public QObject
     std::unique_ptr<InputDialog1920> bar;
     std::unique_ptr<SettingsWindow> settings;
     InputPresenter *input = nullptr;
-
-    bool hostShows(const QString &line, int timeoutMs = 10000)
-    {
-        const QByteArray wanted = line.toUtf8() + '\n';
-        QElapsedTimer clock;
-        clock.start();
-        while (!hostOutput.contains(wanted) && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents();
-            host.waitForReadyRead(20);
-            hostOutput += host.readAllStandardOutput();
-        }
-        return hostOutput.contains(wanted);
-    }
-
-    // The other program's text becomes `text`; what it printed until then is dropped.
-    bool setHostText(const QString &text)
-    {
-        hostOutput.clear();
-        host.write("set:" + text.toUtf8() + '\n');
-        const bool done = hostShows("set");
-        hostOutput.clear();
-        return done;
-    }
-
-    QByteArray hostLines()
-    {
-        host.waitForReadyRead(50);
-        hostOutput += host.readAllStandardOutput();
-        return hostOutput;
-    }
 
     // One spoken phrase: the key goes down at the mouse, the recording plays into the microphone
     // while the service answers, `held` looks at the windows, the key comes up.
@@ -242,10 +211,7 @@ private slots:
         // The key the server scrambles the accounts with; the HTTP client unscrambles with it.
         TestEnv::writeServiceIni({QStringLiteral("account/fieldKey=0x%1").arg(FieldKey, 0, 16)});
 
-        host.setProgram(TestEnv::binDir() + "/line_edit_host");
-        host.start();
-        QVERIFY(host.waitForStarted());
-        QVERIFY2(hostShows("ready"), hostOutput.constData());
+        QVERIFY2(host.start(), host.output().constData());
         hostFocus = XServerInput::focusedWindow();
 
         service = std::make_unique<DictationStandIn>(ApiKey, ApiSecret);
@@ -367,8 +333,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        host.kill();
-        host.waitForFinished();
+        host.stop();
         rig->hooks->stopHook();
         settings.reset();
         SetRegistry<InputDialog>::replace(Set, nullptr);
@@ -391,7 +356,7 @@ private slots:
         platform.opener.opened.clear();
         platform.foreground.caret.reset();
         platform.foreground.focusCaret.reset();
-        QVERIFY(setHostText(QString())); // the other program's line edit starts empty
+        QVERIFY(host.setText(QString())); // the other program's line edit starts empty
     }
 
     // Dictation: the result window comes up (the bubble by a known caret, the fixed window
@@ -426,11 +391,11 @@ private slots:
                   // The voice was heard: the microphone in place of the speak prompt.
                   QVERIFY(!shown->form().mDictationImageMic->isHidden());
                   QVERIFY(shown->form().mDictationImageSpeak->isHidden());
-                  QVERIFY2(hostShows("text:Hello wor"), hostOutput.constData());
-                  QVERIFY2(hostShows("text:Hello world 一度"), hostOutput.constData());
+                  QVERIFY2(host.shows("text:Hello wor"), host.output().constData());
+                  QVERIFY2(host.shows("text:Hello world 一度"), host.output().constData());
                   QCOMPARE(XServerInput::focusedWindow(), hostFocus);
               });
-        QVERIFY2(hostShows("text:Hello world 一度。"), hostOutput.constData());
+        QVERIFY2(host.shows("text:Hello world 一度。"), host.output().constData());
         idle();
         const DictationStandIn::Handshake handshake = service->handshakes().last();
         QVERIFY(handshake.signatureOk);
@@ -465,7 +430,7 @@ private slots:
                   QVERIFY(bubble->isHidden());
                   QTRY_COMPARE(fixed->form().mTextTranslateSourceOut->toPlainText(), QStringLiteral("你好"));
               });
-        QVERIFY2(hostShows(QStringLiteral("text:en:你好世界")), hostOutput.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:en:你好世界")), host.output().constData());
         disconnect(watch);
         QVERIFY2(shown.contains(QStringLiteral("你好世界")), qPrintable(shown.join('|')));
         idle();
@@ -492,7 +457,7 @@ private slots:
         QVERIFY(shown.contains(QVariantList{QStringLiteral("正在打开网站")})); // before the bar went
         idle();
         QVERIFY(rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").isEmpty());
-        QVERIFY2(!hostLines().contains("text:"), hostOutput.constData()); // nothing typed
+        QVERIFY2(!host.lines().contains("text:"), host.output().constData()); // nothing typed
     }
 
     // A voice search: the server reads a search from the words and its address is opened.
@@ -527,14 +492,11 @@ private slots:
         if (!selectionSwitch->isChecked())
             selectionSwitch->click();
         QCOMPARE(rig->config->getTextTranslateMode(), 1);
-        QVERIFY(setHostText(QStringLiteral("selected words")));
+        QVERIFY(host.setText(QStringLiteral("selected words")));
         // Out of the top left corner, where the soft keyboard has its place before it was ever
         // shown: a drag that ends there brings no toolbar.
         const QPoint origin(100, 300);
-        host.write(QStringLiteral("move:%1,%2\n").arg(origin.x()).arg(origin.y()).toUtf8());
-        QVERIFY2(hostShows(QStringLiteral("at:%1,%2").arg(origin.x()).arg(origin.y())),
-                 hostOutput.constData());
-        hostOutput.clear();
+        QVERIFY2(host.moveTo(origin), host.output().constData());
 
         // Drag over the whole text.
         XServerInput::drag({origin + QPoint(2, 20), origin + QPoint(200, 22), origin + QPoint(390, 22)});
@@ -557,7 +519,7 @@ private slots:
         QTRY_COMPARE(textWindow->form().mTextEditTarget->toPlainText(),
                      check.to + QStringLiteral(":selected words"));
         QCOMPARE(XServerInput::focusedWindow(), hostFocus);
-        QVERIFY2(!hostLines().contains("text:"), hostOutput.constData()); // the other program kept its text
+        QVERIFY2(!host.lines().contains("text:"), host.output().constData()); // the other program kept its text
 
         textWindow->toHide();
         selectionSwitch->click();

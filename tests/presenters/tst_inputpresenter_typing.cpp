@@ -1,9 +1,8 @@
 #include "PresenterRig.h"
 
-#include "TestEnv.h"
+#include "LineEditHost.h"
 #include "core/UserConfigUtils.h"
 
-#include <QProcess>
 #include <QtTest>
 
 // A dictation typed into a line edit of another program, through the X server.
@@ -14,21 +13,8 @@ class TestInputPresenterTyping : public QObject
 private slots:
     void finalResultReachesAnotherProgram()
     {
-        QProcess host;
-        host.setProgram(TestEnv::binDir() + "/line_edit_host");
-        host.start();
-        QVERIFY(host.waitForStarted());
-        QByteArray seen;
-        auto readUntil = [&](const QByteArray &line) {
-            QElapsedTimer clock;
-            clock.start();
-            while (!seen.contains(line) && clock.elapsed() < 10000) {
-                host.waitForReadyRead(100);
-                seen += host.readAllStandardOutput();
-            }
-            return seen.contains(line);
-        };
-        QVERIFY2(readUntil("ready\n"), seen.constData());
+        LineEditHost host;
+        QVERIFY2(host.start(), host.output().constData());
 
         PresenterRig rig(true);
         rig.settings->setRecognitionLanguage(1); // websocket engine: interim results are corrected
@@ -40,10 +26,7 @@ private slots:
         emit rig.web->signalResult("Hello, world 1度。");
         rig.release(6);
         emit rig.web->signalEnd();
-        const QByteArray expected = QStringLiteral("text:Hello, world 一度。\n").toUtf8();
-        QVERIFY2(readUntil(expected), seen.constData());
-        host.kill();
-        host.waitForFinished();
+        QVERIFY2(host.shows(QStringLiteral("text:Hello, world 一度。")), host.output().constData());
     }
 };
 

@@ -2,8 +2,8 @@
 // reports the drag, the voice input presenter copies the selection through the real clipboard
 // with a synthesized Ctrl+C, and the toolbar opens by the pointer.
 #include "../presenters/PresenterRig.h"
+#include "LineEditHost.h"
 #include "SelectionTestKit.h"
-#include "TestEnv.h"
 #include "XServerInput.h"
 #include "core/ClipboardUtils.h"
 #include "core/WinUtils.h"
@@ -13,42 +13,23 @@
 #include "presenters/InputPresenter.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest>
 
 class TestPaddleWordsX11 : public QObject
 {
     Q_OBJECT
 
-    QProcess host;
-    QByteArray seen;
-
-    bool readUntil(const QByteArray &line)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!seen.contains(line) && clock.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            host.waitForReadyRead(50);
-            seen += host.readAllStandardOutput();
-        }
-        return seen.contains(line);
-    }
+    LineEditHost host;
 
 private slots:
     void cleanup()
     {
-        host.kill();
-        host.waitForFinished();
+        host.stop();
     }
 
     void dragSelectionOpensTheToolbar()
     {
-        host.setProgram(TestEnv::binDir() + "/line_edit_host");
-        host.start();
-        QVERIFY(host.waitForStarted());
-        QVERIFY2(readUntil("ready\n"), seen.constData());
+        QVERIFY2(host.start(), host.output().constData());
 
         PresenterRig rig(true);
         // The real clipboard and the real hook in place of the rig's fakes.
@@ -63,7 +44,7 @@ private slots:
 
         // Text in the other program's line edit, typed through the X server.
         rig.win->sendText(QStringLiteral("selected words"));
-        QVERIFY2(readUntil("text:selected words\n"), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:selected words")), host.output().constData());
 
         // Drag over the whole text (the host's window sits at the screen's origin).
         XServerInput::drag({{2, 20}, {200, 22}, {390, 22}});

@@ -2,7 +2,7 @@
 // focus: showing them takes no focus, the caret is unknown on X11 so the bubble keeps its place,
 // the fixed window sits at its place in the corner, and the translation is typed (through XTest)
 // into the program that kept the focus.
-#include "TestEnv.h"
+#include "LineEditHost.h"
 #include "TranslationRig.h"
 #include "XServerInput.h"
 #include "core/UserConfigUtils.h"
@@ -10,9 +10,7 @@
 #include "views/ResultWindowLeaves.h"
 #include "widgets/TextEdit.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QtTest>
 
@@ -22,34 +20,17 @@ class TestResultWindowsX11 : public QObject
 {
     Q_OBJECT
 
-    QProcess host;
-    QByteArray seen;
-
-    bool readUntil(const QByteArray &line)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!seen.contains(line) && clock.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            host.waitForReadyRead(50);
-            seen += host.readAllStandardOutput();
-        }
-        return seen.contains(line);
-    }
+    LineEditHost host;
 
 private slots:
     void cleanup()
     {
-        host.kill();
-        host.waitForFinished();
+        host.stop();
     }
 
     void typesIntoTheProgramThatKeepsTheFocus()
     {
-        host.setProgram(TestEnv::binDir() + "/line_edit_host");
-        host.start();
-        QVERIFY(host.waitForStarted());
-        QVERIFY2(readUntil("ready\n"), seen.constData());
+        QVERIFY2(host.start(), host.output().constData());
         const unsigned long hostFocus = focusedWindow();
 
         TranslationRig rig;
@@ -82,7 +63,7 @@ private slots:
         QCOMPARE(focusedWindow(), hostFocus);
         bubble.toHide();
         QVERIFY(bubble.isHidden());
-        QVERIFY2(readUntil(QStringLiteral("text:en:你好\n").toUtf8()), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:en:你好")), host.output().constData());
         QCOMPARE(focusedWindow(), hostFocus);
     }
 };

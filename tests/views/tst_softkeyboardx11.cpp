@@ -1,13 +1,11 @@
 // The soft keyboard typing into a line edit of another program on a real X server (Xvfb), with
 // the pointer driven by XTest; the line edit keeps the focus throughout.
+#include "LineEditHost.h"
 #include "SelectionTestKit.h"
-#include "TestEnv.h"
 #include "XServerInput.h"
 #include "widgets/PushButton.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest>
 
 using XServerInput::clickAt;
@@ -17,20 +15,7 @@ class TestSoftKeyboardX11 : public QObject
 {
     Q_OBJECT
 
-    QProcess host;
-    QByteArray seen;
-
-    bool readUntil(const QByteArray &line)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!seen.contains(line) && clock.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-            host.waitForReadyRead(50);
-            seen += host.readAllStandardOutput();
-        }
-        return seen.contains(line);
-    }
+    LineEditHost host;
 
     void click(QWidget *widget)
     {
@@ -42,16 +27,12 @@ class TestSoftKeyboardX11 : public QObject
 private slots:
     void cleanup()
     {
-        host.kill();
-        host.waitForFinished();
+        host.stop();
     }
 
     void typesIntoTheFocusedProgram()
     {
-        host.setProgram(TestEnv::binDir() + "/line_edit_host");
-        host.start();
-        QVERIFY(host.waitForStarted());
-        QVERIFY2(readUntil("ready\n"), seen.constData());
+        QVERIFY2(host.start(), host.output().constData());
         const unsigned long hostFocus = focusedWindow();
 
         auto keyboard = makeKeyboard(ResolutionSet::R1920, nullptr);
@@ -61,17 +42,17 @@ private slots:
         QCOMPARE(focusedWindow(), hostFocus);
 
         click(keyboard->findChild<PushButton *>("mButton01"));
-        QVERIFY2(readUntil(QStringLiteral("text:。\n").toUtf8()), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:。")), host.output().constData());
         QVERIFY(keyboard->noActivateSet()); // the pointer came in before the click
 
         click(keyboard->form().mCheckChangeSignOnOff);
         QVERIFY(keyboard->isEnglish());
         click(keyboard->findChild<PushButton *>("mButton03"));
-        QVERIFY2(readUntil(QStringLiteral("text:。?\n").toUtf8()), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:。?")), host.output().constData());
         click(keyboard->findChild<PushButton *>("mButton24"));
-        QVERIFY2(readUntil(QStringLiteral("text:。?^\n").toUtf8()), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:。?^")), host.output().constData());
         click(keyboard->findChild<PushButton *>("mButtonBackspace"));
-        QVERIFY2(readUntil(QStringLiteral("text:。?\n").toUtf8()), seen.constData());
+        QVERIFY2(host.shows(QStringLiteral("text:。?")), host.output().constData());
 
         // The keyboard never took the focus from the line edit.
         QCOMPARE(focusedWindow(), hostFocus);

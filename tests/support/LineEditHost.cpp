@@ -1,0 +1,66 @@
+#include "LineEditHost.h"
+
+#include "TestEnv.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+LineEditHost::~LineEditHost()
+{
+    stop();
+}
+
+bool LineEditHost::start()
+{
+    mOutput.clear();
+    mProcess.setProgram(TestEnv::binDir() + QStringLiteral("/line_edit_host"));
+    mProcess.start();
+    return mProcess.waitForStarted() && shows(QStringLiteral("ready"));
+}
+
+void LineEditHost::stop()
+{
+    if (mProcess.state() == QProcess::NotRunning)
+        return;
+    mProcess.kill();
+    mProcess.waitForFinished();
+}
+
+bool LineEditHost::shows(const QString &line, int timeoutMs)
+{
+    const QByteArray wanted = line.toUtf8() + '\n';
+    QElapsedTimer clock;
+    clock.start();
+    while (!mOutput.contains(wanted) && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents();
+        mProcess.waitForReadyRead(20);
+        mOutput += mProcess.readAllStandardOutput();
+    }
+    return mOutput.contains(wanted);
+}
+
+bool LineEditHost::setText(const QString &text)
+{
+    mOutput.clear();
+    mProcess.write("set:" + text.toUtf8() + '\n');
+    const bool done = shows(QStringLiteral("set"));
+    mOutput.clear();
+    return done;
+}
+
+bool LineEditHost::moveTo(const QPoint &global)
+{
+    const QString at = QStringLiteral("%1,%2").arg(global.x()).arg(global.y());
+    mProcess.write("move:" + at.toUtf8() + '\n');
+    if (!shows(QStringLiteral("at:") + at))
+        return false;
+    mOutput.clear();
+    return true;
+}
+
+const QByteArray &LineEditHost::lines()
+{
+    mProcess.waitForReadyRead(50);
+    mOutput += mProcess.readAllStandardOutput();
+    return mOutput;
+}
