@@ -10,6 +10,7 @@
 #include "views/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
+#include "widgets/WindowInstance.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -18,18 +19,8 @@
 
 MenuDialog *MenuDialog::forSet(ResolutionSet set)
 {
-    return SetRegistry<MenuDialog>::instance(set, [set]() -> MenuDialog * {
-        switch (set) {
-        case ResolutionSet::R1366:
-            return MenuDialog1366::getInstance(nullptr);
-        case ResolutionSet::R1600:
-            return MenuDialog1600::getInstance(nullptr);
-        case ResolutionSet::R4096:
-            return MenuDialog4096::getInstance(nullptr);
-        case ResolutionSet::R1920:
-            break;
-        }
-        return MenuDialog1920::getInstance(nullptr);
+    return SetRegistry<MenuDialog>::instance(set, [set] {
+        return leafWindow<MenuDialog, MenuDialog1366, MenuDialog1600, MenuDialog1920, MenuDialog4096>(set);
     });
 }
 

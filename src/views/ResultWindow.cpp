@@ -19,6 +19,7 @@
 #include "views/ResultWindowSets.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
+#include "widgets/WindowInstance.h"
 
 #include <QAction>
 #include <QCursor>
@@ -34,17 +35,8 @@ namespace {
 
 ChangeTranLanguageDialog *languagePopupFor(ResolutionSet set)
 {
-    switch (set) {
-    case ResolutionSet::R1366:
-        return ChangeTranLanguageDialog1366::getInstance();
-    case ResolutionSet::R1600:
-        return ChangeTranLanguageDialog1600::getInstance();
-    case ResolutionSet::R4096:
-        return ChangeTranLanguageDialog4096::getInstance();
-    case ResolutionSet::R1920:
-        break;
-    }
-    return ChangeTranLanguageDialog1920::getInstance();
+    return leafWindow<ChangeTranLanguageDialog, ChangeTranLanguageDialog1366, ChangeTranLanguageDialog1600,
+                      ChangeTranLanguageDialog1920, ChangeTranLanguageDialog4096>(set);
 }
 
 bool contains(const QWidget *window, const QPoint &pointer)
