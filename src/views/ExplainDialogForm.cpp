@@ -1,6 +1,6 @@
 #include "views/ExplainDialogForm.h"
 
-#include "views/SelectionPictures.h"
+#include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"
 
 #include <QDialog>

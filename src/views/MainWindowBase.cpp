@@ -8,7 +8,7 @@
 #include "platform/DeviceNotification.h"
 #include "platform/UrlOpener.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
 #include "views/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"

@@ -1,6 +1,6 @@
 #include "views/MainWindowForm.h"
 
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
 #include "widgets/ImageHelper.h"
 

@@ -1,6 +1,6 @@
 // The command, hot-word and preference pages of the settings main window, and its mouse, drag
 // and drop handling.
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
 #include "views/MainWindowBase.h"
 #include "widgets/ImageHelper.h"

@@ -1,6 +1,6 @@
 // The settings main window as its presenter sees it: every MainWindowView operation.
 #include "core/WinUtils.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
 #include "views/MainWindowBase.h"
 #include "widgets/ImageHelper.h"

@@ -2,7 +2,7 @@
 
 #include "common/DeviceRecords.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/MenuDialogLeaves.h"

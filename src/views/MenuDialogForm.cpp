@@ -1,6 +1,6 @@
 #include "views/MenuDialogForm.h"
 
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/MainWindowForm.h"
 #include "widgets/ImageHelper.h"
 

@@ -1,7 +1,7 @@
 #include "views/ResultWindowForm.h"
 
 #include "views/ResultWindowSets.h"
-#include "views/SelectionPictures.h"
+#include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"

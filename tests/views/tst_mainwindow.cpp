@@ -1,5 +1,5 @@
 #include "MainWindowRig.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
 #include "views/MainWindowBase.h"
 #include "widgets/ImageHelper.h"

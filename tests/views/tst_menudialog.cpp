@@ -6,7 +6,7 @@
 #include "MainWindowRig.h"
 #include "SelectionTestKit.h"
 #include "core/HeaderConstants.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/MainWindowBase.h"

@@ -6,7 +6,7 @@
 #include "FakeUrlOpener.h"
 #include "core/UserConfigUtils.h"
 #include "device/HookManager.h"
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 #include "views/MenuDialogLeaves.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "views/ComboBox.h"
+#include "views/common/ComboBox.h"
 
 #include <QDebug>
 #include <QStyledItemDelegate>

@@ -1,4 +1,4 @@
-#include "views/SelectionPictures.h"
+#include "views/common/SelectionPictures.h"
 
 #include "widgets/ImageHelper.h"
 
