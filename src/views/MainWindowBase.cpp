@@ -10,7 +10,7 @@
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
 #include "views/LineEdit.h"
-#include "views/ProgramNeighbours.h"
+#include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

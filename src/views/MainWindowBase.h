@@ -4,7 +4,7 @@
 #include "presenters/MainWindowView.h"
 #include "views/DialogFileChooser.h"
 #include "views/MainWindowForm.h"
-#include "views/MainWindowNeighbours.h"
+#include "views/wiring/MainWindowNeighbours.h"
 #include "widgets/WindowDragger.h"
 #include "widgets/WindowInstance.h"
 

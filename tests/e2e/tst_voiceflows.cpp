@@ -24,7 +24,7 @@
 #include "views/MainWindowBase.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog1920.h"
-#include "views/ProgramVoiceInputNeighbours.h"
+#include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "views/ResultWindowLeaves.h"
 #include "views/TextTranslateDialog1920.h"
 #include "widgets/Label.h"

@@ -3,7 +3,7 @@
 #include "presenters/LowbatPresenter.h"
 #include "views/LowbatDialogLeaves.h"
 #include "views/MessageDialogs.h"
-#include "views/ProgramNeighbours.h"
+#include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 

@@ -14,7 +14,7 @@
 #include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
-#include "views/ProgramNeighbours.h"
+#include "views/wiring/ProgramNeighbours.h"
 #include "views/SoftKeyboardDialog.h"
 #include "views/TextTranslateDialog.h"
 #include "views/UpdateDialog.h"

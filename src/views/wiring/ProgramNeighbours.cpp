@@ -1,4 +1,4 @@
-#include "views/ProgramNeighbours.h"
+#include "views/wiring/ProgramNeighbours.h"
 
 #include "views/AboutUsDialog.h"
 #include "views/DeletePopupDialog.h"

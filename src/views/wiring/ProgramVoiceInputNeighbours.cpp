@@ -1,4 +1,4 @@
-#include "views/ProgramVoiceInputNeighbours.h"
+#include "views/wiring/ProgramVoiceInputNeighbours.h"
 
 #include "core/WinUtils.h"
 #include "views/ChangeSearchLanguageDialog1366.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/MainWindowNeighbours.h"
-#include "views/ProgramVoiceInputNeighbours.h"
+#include "views/wiring/MainWindowNeighbours.h"
+#include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "widgets/ResolutionSet.h"
 
 class MainWindowBase;
