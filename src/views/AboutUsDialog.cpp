@@ -2,7 +2,7 @@
 
 #include "core/ServiceConfig.h"
 #include "platform/UrlOpener.h"
-#include "views/MainWindowForm.h"
+#include "views/mainwindow/MainWindowForm.h"
 #include "widgets/ImageHelper.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "views/MainwindowMenuDialog.h"
 
-#include "views/MainWindowForm.h"
+#include "views/mainwindow/MainWindowForm.h"
 #include "widgets/ImageHelper.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "views/MenuDialogForm.h"
 
 #include "views/common/ComboBox.h"
-#include "views/MainWindowForm.h"
+#include "views/mainwindow/MainWindowForm.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>

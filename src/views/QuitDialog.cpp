@@ -1,7 +1,7 @@
 #include "views/QuitDialog.h"
 
 #include "platform/AppPaths.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/WindowInstance.h"
 

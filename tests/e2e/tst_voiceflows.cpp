@@ -21,7 +21,7 @@
 #include "presenters/ResultWindowPresenter.h"
 #include "presenters/TextTranslatePresenter.h"
 #include "views/InputDialog1920.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog1920.h"
 #include "views/wiring/ProgramVoiceInputNeighbours.h"

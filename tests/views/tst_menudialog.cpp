@@ -9,7 +9,7 @@
 #include "views/common/ComboBox.h"
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "views/MenuDialogLeaves.h"
 #include "views/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"

@@ -10,7 +10,7 @@
 #include "views/InputDialog1366.h"
 #include "views/InputDialog1920.h"
 #include "views/LowbatDialog.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"

@@ -1,7 +1,7 @@
 #include "DaemonSocketRecorder.h"
 #include "MainWindowRig.h"
 #include "views/DeletePopupDialog.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "views/QuitDialog.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"

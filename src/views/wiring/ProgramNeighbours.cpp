@@ -6,7 +6,7 @@
 #include "views/GuidanceDialogs.h"
 #include "views/InputDialog.h"
 #include "views/LowbatDialog.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "views/MainwindowMenuDialog.h"
 #include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"

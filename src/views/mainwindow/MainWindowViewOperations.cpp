@@ -1,8 +1,8 @@
 // The settings main window as its presenter sees it: every MainWindowView operation.
 #include "core/WinUtils.h"
 #include "views/common/ComboBox.h"
-#include "views/LineEdit.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/LineEdit.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>

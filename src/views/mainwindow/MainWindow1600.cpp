@@ -1,4 +1,4 @@
-#include "views/MainWindow1600.h"
+#include "views/mainwindow/MainWindow1600.h"
 
 MainWindow1600::MainWindow1600(QWidget *parent)
     : MainWindowBase(ResolutionSet::R1600, parent)

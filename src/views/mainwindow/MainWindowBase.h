@@ -2,8 +2,8 @@
 
 #include "presenters/MainWindowPresenter.h"
 #include "presenters/MainWindowView.h"
-#include "views/DialogFileChooser.h"
-#include "views/MainWindowForm.h"
+#include "views/mainwindow/DialogFileChooser.h"
+#include "views/mainwindow/MainWindowForm.h"
 #include "views/wiring/MainWindowNeighbours.h"
 #include "widgets/WindowDragger.h"
 #include "widgets/WindowInstance.h"

@@ -1,4 +1,4 @@
-#include "views/LineEdit.h"
+#include "views/mainwindow/LineEdit.h"
 
 #include "core/HeaderConstants.h"
 

@@ -1,4 +1,4 @@
-#include "views/MainWindow1920.h"
+#include "views/mainwindow/MainWindow1920.h"
 
 MainWindow1920::MainWindow1920(QWidget *parent)
     : MainWindowBase(ResolutionSet::R1920, parent)

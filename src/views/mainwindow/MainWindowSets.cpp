@@ -1,4 +1,4 @@
-#include "views/MainWindowSets.h"
+#include "views/mainwindow/MainWindowSets.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 
 class MainWindow1366 : public MainWindowBase
 {

@@ -1,4 +1,4 @@
-#include "views/MainWindow1366.h"
+#include "views/mainwindow/MainWindow1366.h"
 
 MainWindow1366::MainWindow1366(QWidget *parent)
     : MainWindowBase(ResolutionSet::R1366, parent)

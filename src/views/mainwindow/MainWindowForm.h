@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MainWindowSets.h"
+#include "views/mainwindow/MainWindowSets.h"
 
 class ComboBox;
 class LineEdit;

@@ -1,4 +1,4 @@
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 
 #include "common/JsonUtils.h"
 #include "core/DBManager.h"
@@ -9,7 +9,7 @@
 #include "platform/UrlOpener.h"
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
-#include "views/LineEdit.h"
+#include "views/mainwindow/LineEdit.h"
 #include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"

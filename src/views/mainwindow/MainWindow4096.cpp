@@ -1,4 +1,4 @@
-#include "views/MainWindow4096.h"
+#include "views/mainwindow/MainWindow4096.h"
 
 MainWindow4096::MainWindow4096(QWidget *parent)
     : MainWindowBase(ResolutionSet::R4096, parent)

@@ -1,8 +1,8 @@
 // The command, hot-word and preference pages of the settings main window, and its mouse, drag
 // and drop handling.
 #include "views/common/ComboBox.h"
-#include "views/LineEdit.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/LineEdit.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>

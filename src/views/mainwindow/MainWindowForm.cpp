@@ -1,7 +1,7 @@
-#include "views/MainWindowForm.h"
+#include "views/mainwindow/MainWindowForm.h"
 
 #include "views/common/ComboBox.h"
-#include "views/LineEdit.h"
+#include "views/mainwindow/LineEdit.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>
