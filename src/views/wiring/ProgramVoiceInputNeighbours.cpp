@@ -20,7 +20,7 @@
 #include "views/InputMenu1Dialog1920.h"
 #include "views/InputMenu1Dialog4096.h"
 #include "views/mainwindow/MainWindowBase.h"
-#include "views/MainwindowMenuDialog.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"

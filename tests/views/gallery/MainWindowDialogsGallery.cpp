@@ -1,8 +1,8 @@
 // The main window's own dialogs: delete and quit questions, drop-down menu, about dialog.
 #include "Gallery.h"
-#include "views/AboutUsDialog.h"
+#include "views/menuabout/AboutUsDialog.h"
 #include "views/DeletePopupDialog.h"
-#include "views/MainwindowMenuDialog.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/QuitDialog.h"
 
 namespace {

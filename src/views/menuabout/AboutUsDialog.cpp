@@ -1,4 +1,4 @@
-#include "views/AboutUsDialog.h"
+#include "views/menuabout/AboutUsDialog.h"
 
 #include "core/ServiceConfig.h"
 #include "platform/UrlOpener.h"

@@ -1,4 +1,4 @@
-#include "views/MenuAboutSets.h"
+#include "views/menuabout/MenuAboutSets.h"
 
 namespace {
 

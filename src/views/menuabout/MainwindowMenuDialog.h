@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MenuAboutSets.h"
+#include "views/menuabout/MenuAboutSets.h"
 #include "widgets/WindowInstance.h"
 
 #include <QDialog>

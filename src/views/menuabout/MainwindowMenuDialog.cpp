@@ -1,4 +1,4 @@
-#include "views/MainwindowMenuDialog.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
 
 #include "views/mainwindow/MainWindowForm.h"
 #include "widgets/ImageHelper.h"
