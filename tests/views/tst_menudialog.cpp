@@ -10,7 +10,7 @@
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
-#include "views/MenuDialogLeaves.h"
+#include "views/tray/MenuDialogLeaves.h"
 #include "views/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

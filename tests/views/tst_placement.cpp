@@ -3,7 +3,7 @@
 // wholly on the screen; the tray panel's quit dialog sits in the middle.
 #include "views/GuidanceDialogLeaves.h"
 #include "views/LowbatDialogLeaves.h"
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 #include "views/MessageDialogLeaves.h"
 #include "views/QuitDialog.h"
 #include "views/UserGuidanceDialogLeaves.h"

@@ -11,7 +11,7 @@
 #include "views/InputDialog1920.h"
 #include "views/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/wiring/ProgramNeighbours.h"

@@ -8,7 +8,7 @@
 #include "views/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"

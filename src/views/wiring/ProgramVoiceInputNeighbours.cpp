@@ -21,7 +21,7 @@
 #include "views/InputMenu1Dialog4096.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/PowerDialog.h"

@@ -7,7 +7,7 @@
 #include "core/UserConfigUtils.h"
 #include "device/HookManager.h"
 #include "views/common/ComboBox.h"
-#include "views/MenuDialogLeaves.h"
+#include "views/tray/MenuDialogLeaves.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>

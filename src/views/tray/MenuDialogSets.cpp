@@ -1,4 +1,4 @@
-#include "views/MenuDialogSets.h"
+#include "views/tray/MenuDialogSets.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "views/MenuDialogForm.h"
+#include "views/tray/MenuDialogForm.h"
 
 #include "views/common/ComboBox.h"
 #include "views/mainwindow/MainWindowForm.h"

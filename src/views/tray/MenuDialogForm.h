@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MenuDialogSets.h"
+#include "views/tray/MenuDialogSets.h"
 
 #include <QStringList>
 

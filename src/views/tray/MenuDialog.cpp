@@ -1,11 +1,11 @@
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 
 #include "common/DeviceRecords.h"
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
-#include "views/MenuDialogLeaves.h"
+#include "views/tray/MenuDialogLeaves.h"
 #include "views/PaddleWordsDialog.h"
 #include "views/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"

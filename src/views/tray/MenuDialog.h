@@ -4,7 +4,7 @@
 #include "common/RecogLanguge.h"
 #include "presenters/MenuPresenter.h"
 #include "presenters/MenuView.h"
-#include "views/MenuDialogForm.h"
+#include "views/tray/MenuDialogForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MenuDialog.h"
+#include "views/tray/MenuDialog.h"
 #include "widgets/WindowInstance.h"
 
 // The named tray panels: each picks its resolution set and keeps its one window (made by the
