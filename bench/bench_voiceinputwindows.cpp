@@ -4,9 +4,9 @@
 // (bench_voiceinputwindows buildOnce; ... buildOnceWithoutResultWindows) to compare them cold.
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
-#include "views/ChangeSearchLanguageDialog1920.h"
-#include "views/ChangeTranLanguageDialog1920.h"
-#include "views/InputDialog1920.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
+#include "views/voicebar/ChangeTranLanguageDialog1920.h"
+#include "views/voicebar/InputDialog1920.h"
 #include "views/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 

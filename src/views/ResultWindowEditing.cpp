@@ -4,8 +4,8 @@
 
 #include "presenters/FocusFollowPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/InputMenu1Dialog.h"
-#include "views/LanguagePicker.h"
+#include "views/voicebar/InputMenu1Dialog.h"
+#include "views/voicebar/LanguagePicker.h"
 #include "views/ResultWindowBehaviourSets.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/ResultWindow.h"
-#include "views/VoiceInputWindows.h"
+#include "views/voicebar/VoiceInputWindows.h"
 #include "widgets/WindowInstance.h"
 
 // The bubble beside the text caret and the fixed result window, each as its presenter's view and

@@ -20,7 +20,7 @@
 #include "presenters/InputPresenter.h"
 #include "presenters/ResultWindowPresenter.h"
 #include "presenters/TextTranslatePresenter.h"
-#include "views/InputDialog1920.h"
+#include "views/voicebar/InputDialog1920.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog1920.h"

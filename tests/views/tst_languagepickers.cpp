@@ -1,14 +1,14 @@
 // The two language pickers in their four resolution sets: forms against their tables, and what a
 // click and the pointer announce.
-#include "views/ChangeSearchLanguageDialog1366.h"
-#include "views/ChangeSearchLanguageDialog1600.h"
-#include "views/ChangeSearchLanguageDialog1920.h"
-#include "views/ChangeSearchLanguageDialog4096.h"
-#include "views/ChangeTranLanguageDialog1366.h"
-#include "views/ChangeTranLanguageDialog1600.h"
-#include "views/ChangeTranLanguageDialog1920.h"
-#include "views/ChangeTranLanguageDialog4096.h"
-#include "views/LanguagePickerSets.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1366.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1600.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
+#include "views/voicebar/ChangeSearchLanguageDialog4096.h"
+#include "views/voicebar/ChangeTranLanguageDialog1366.h"
+#include "views/voicebar/ChangeTranLanguageDialog1600.h"
+#include "views/voicebar/ChangeTranLanguageDialog1920.h"
+#include "views/voicebar/ChangeTranLanguageDialog4096.h"
+#include "views/voicebar/LanguagePickerSets.h"
 #include "widgets/ImageHelper.h"
 
 #include <QApplication>

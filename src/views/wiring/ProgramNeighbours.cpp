@@ -4,7 +4,7 @@
 #include "views/DeletePopupDialog.h"
 #include "views/ExplainDialog.h"
 #include "views/GuidanceDialogs.h"
-#include "views/InputDialog.h"
+#include "views/voicebar/InputDialog.h"
 #include "views/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/VoiceInputWindows.h"
+#include "views/voicebar/VoiceInputWindows.h"
 #include "widgets/ResolutionSet.h"
 
 class InputDialog;

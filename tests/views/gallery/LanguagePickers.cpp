@@ -1,14 +1,14 @@
 // The two language pickers of each set.
 #include "Gallery.h"
 
-#include "views/ChangeSearchLanguageDialog1366.h"
-#include "views/ChangeSearchLanguageDialog1600.h"
-#include "views/ChangeSearchLanguageDialog1920.h"
-#include "views/ChangeSearchLanguageDialog4096.h"
-#include "views/ChangeTranLanguageDialog1366.h"
-#include "views/ChangeTranLanguageDialog1600.h"
-#include "views/ChangeTranLanguageDialog1920.h"
-#include "views/ChangeTranLanguageDialog4096.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1366.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1600.h"
+#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
+#include "views/voicebar/ChangeSearchLanguageDialog4096.h"
+#include "views/voicebar/ChangeTranLanguageDialog1366.h"
+#include "views/voicebar/ChangeTranLanguageDialog1600.h"
+#include "views/voicebar/ChangeTranLanguageDialog1920.h"
+#include "views/voicebar/ChangeTranLanguageDialog4096.h"
 
 #include <QPushButton>
 

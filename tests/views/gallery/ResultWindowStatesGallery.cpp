@@ -5,7 +5,7 @@
 
 #include "core/UserConfigUtils.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/InputMenu1Dialog.h"
+#include "views/voicebar/InputMenu1Dialog.h"
 #include "views/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"

@@ -1,4 +1,4 @@
-#include "views/InputDialogSets.h"
+#include "views/voicebar/InputDialogSets.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "common/RecogLanguge.h"
 #include "presenters/InputPresenter.h"
 #include "presenters/InputView.h"
-#include "views/InputDialogForm.h"
-#include "views/VoiceInputWindows.h"
+#include "views/voicebar/InputDialogForm.h"
+#include "views/voicebar/VoiceInputWindows.h"
 #include "widgets/ResolutionSet.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/InputMenu1Dialog.h"
+#include "views/voicebar/InputMenu1Dialog.h"
 #include "widgets/SetRegistry.h"
 
 class InputMenu1Dialog1920 : public InputMenu1Dialog

@@ -1,6 +1,6 @@
-#include "views/InputDialogForm.h"
+#include "views/voicebar/InputDialogForm.h"
 
-#include "views/InputDialogSets.h"
+#include "views/voicebar/InputDialogSets.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 

@@ -1,8 +1,8 @@
-#include "views/InputMenu1Dialog.h"
+#include "views/voicebar/InputMenu1Dialog.h"
 
-#include "views/InputDialog.h"
-#include "views/InputMenuSets.h"
-#include "views/VoiceInputWindows.h"
+#include "views/voicebar/InputDialog.h"
+#include "views/voicebar/InputMenuSets.h"
+#include "views/voicebar/VoiceInputWindows.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "views/InputMenuSets.h"
+#include "views/voicebar/InputMenuSets.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The bar as the hub of the voice input windows: what it forwards to the result windows and the
 // neighbouring windows, and how it ends a voice input run.
-#include "views/InputDialog.h"
+#include "views/voicebar/InputDialog.h"
 
 #include "presenters/TextTranslateView.h"
-#include "views/InputDialogSets.h"
+#include "views/voicebar/InputDialogSets.h"
 
 #include <QDebug>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "views/LanguagePickerSets.h"
+#include "views/voicebar/LanguagePickerSets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "views/LanguagePicker.h"
+#include "views/voicebar/LanguagePicker.h"
 
 #include "presenters/ChangeTranLanguagePresenter.h"
-#include "views/LanguagePickerSets.h"
+#include "views/voicebar/LanguagePickerSets.h"
 #include "widgets/ImageHelper.h"
 
 #include <QEvent>

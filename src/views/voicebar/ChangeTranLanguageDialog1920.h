@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/LanguagePicker.h"
+#include "views/voicebar/LanguagePicker.h"
 
 class ChangeTranLanguageDialog1920 : public ChangeTranLanguageDialog
 {

@@ -1,8 +1,8 @@
-#include "views/InputDialog.h"
+#include "views/voicebar/InputDialog.h"
 
 #include "core/WinUtils.h"
 #include "presenters/TextTranslateView.h"
-#include "views/InputDialogSets.h"
+#include "views/voicebar/InputDialogSets.h"
 #include "views/ResultWindowLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/InputDialog.h"
+#include "views/voicebar/InputDialog.h"
 #include "widgets/SetRegistry.h"
 
 class InputDialog1366 : public InputDialog
