@@ -7,7 +7,7 @@
 #include "views/voicebar/ChangeSearchLanguageDialog1920.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
 #include "views/voicebar/InputDialog1920.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QElapsedTimer>

@@ -25,7 +25,7 @@
 #include "views/MessageDialogs.h"
 #include "views/PaddleWordsDialog1920.h"
 #include "views/wiring/ProgramVoiceInputNeighbours.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "views/TextTranslateDialog1920.h"
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"

@@ -12,7 +12,7 @@
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
 #include "views/voicebar/InputDialog1366.h"
 #include "views/voicebar/InputMenu1Dialog.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"

@@ -7,7 +7,7 @@
 #include "XServerInput.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/TextEdit.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "core/WinUtils.h"
 #include "presenters/TextTranslateView.h"
 #include "views/voicebar/InputDialogSets.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"

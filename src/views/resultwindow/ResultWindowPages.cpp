@@ -1,6 +1,6 @@
 // The result windows' pages: dictation and the single-key microphone, level frames, reading
 // aloud, the translation pages with their layouts, texts and growth, and the language popup.
-#include "views/ResultWindow.h"
+#include "views/resultwindow/ResultWindow.h"
 
 #include "core/WinUtils.h"
 #include "presenters/FocusFollowPresenter.h"
@@ -8,8 +8,8 @@
 #include "views/voicebar/InputDialog.h"
 #include "views/voicebar/InputMenu1Dialog.h"
 #include "views/voicebar/LanguagePicker.h"
-#include "views/ResultWindowBehaviourSets.h"
-#include "views/ResultWindowSets.h"
+#include "views/resultwindow/ResultWindowBehaviourSets.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"

@@ -1,4 +1,4 @@
-#include "views/ResultWindowBehaviourSets.h"
+#include "views/resultwindow/ResultWindowBehaviourSets.h"
 
 namespace {
 

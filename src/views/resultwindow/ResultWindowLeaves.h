@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ResultWindow.h"
+#include "views/resultwindow/ResultWindow.h"
 #include "views/voicebar/VoiceInputWindows.h"
 #include "widgets/WindowInstance.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/RecogLanguge.h"
 #include "presenters/ResultWindowServices.h"
-#include "views/ResultWindowForm.h"
+#include "views/resultwindow/ResultWindowForm.h"
 #include "widgets/ResolutionSet.h"
 #include "widgets/WindowDragger.h"
 

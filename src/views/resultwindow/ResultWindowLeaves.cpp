@@ -1,4 +1,4 @@
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 
 #include "presenters/FocusFollowPresenter.h"
 #include "presenters/NoFocusFollowPresenter.h"

@@ -1,12 +1,12 @@
 // The result windows' translation page controls: the send options, sending, editing the source
 // text and the input menu; and the wiring of every control.
-#include "views/ResultWindow.h"
+#include "views/resultwindow/ResultWindow.h"
 
 #include "presenters/FocusFollowPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/voicebar/InputMenu1Dialog.h"
 #include "views/voicebar/LanguagePicker.h"
-#include "views/ResultWindowBehaviourSets.h"
+#include "views/resultwindow/ResultWindowBehaviourSets.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"
 

@@ -1,4 +1,4 @@
-#include "views/ResultWindowSets.h"
+#include "views/resultwindow/ResultWindowSets.h"
 
 #include "widgets/ImageHelper.h"
 

@@ -1,6 +1,6 @@
-#include "views/ResultWindowForm.h"
+#include "views/resultwindow/ResultWindowForm.h"
 
-#include "views/ResultWindowSets.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"

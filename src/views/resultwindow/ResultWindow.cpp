@@ -1,6 +1,6 @@
 // The result windows: construction, showing and hiding with the decision whether to type the
 // result, placement beside the caret, the fixed window's place and dragging, mouse tracking.
-#include "views/ResultWindow.h"
+#include "views/resultwindow/ResultWindow.h"
 
 #include "common/ProcessInstance.h"
 #include "core/WinUtils.h"
@@ -15,8 +15,8 @@
 #include "views/voicebar/InputMenu1Dialog1600.h"
 #include "views/voicebar/InputMenu1Dialog1920.h"
 #include "views/voicebar/InputMenu1Dialog4096.h"
-#include "views/ResultWindowBehaviourSets.h"
-#include "views/ResultWindowSets.h"
+#include "views/resultwindow/ResultWindowBehaviourSets.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
 #include "widgets/WindowInstance.h"
