@@ -6,7 +6,7 @@
 #include "views/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/tray/MenuDialogLeaves.h"
-#include "views/PaddleWordsDialog.h"
+#include "views/selection/PaddleWordsDialog.h"
 #include "views/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

@@ -10,7 +10,7 @@
 #include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/tray/MenuDialog.h"
 #include "views/MessageDialogs.h"
-#include "views/PaddleWordsDialog.h"
+#include "views/selection/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"
 #include "views/UserGuidanceDialog.h"
 #include "widgets/ScreenPlacement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TextTranslateSets.h"
+#include "views/selection/TextTranslateSets.h"
 
 class QComboBox;
 class QDialog;

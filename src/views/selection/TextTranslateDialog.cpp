@@ -1,11 +1,11 @@
-#include "views/TextTranslateDialog.h"
+#include "views/selection/TextTranslateDialog.h"
 
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/PaddleWordsDialog.h"
-#include "views/TextTranslateDialog1366.h"
-#include "views/TextTranslateDialog1600.h"
-#include "views/TextTranslateDialog1920.h"
-#include "views/TextTranslateDialog4096.h"
+#include "views/selection/PaddleWordsDialog.h"
+#include "views/selection/TextTranslateDialog1366.h"
+#include "views/selection/TextTranslateDialog1600.h"
+#include "views/selection/TextTranslateDialog1920.h"
+#include "views/selection/TextTranslateDialog4096.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PaddleWordsDialog.h"
+#include "views/selection/PaddleWordsDialog.h"
 #include "widgets/SetRegistry.h"
 
 class PaddleWordsDialog1920 : public PaddleWordsDialog

@@ -1,4 +1,4 @@
-#include "views/PaddleWordsSets.h"
+#include "views/selection/PaddleWordsSets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SoftKeyboardSets.h"
+#include "views/selection/SoftKeyboardSets.h"
 
 #include <QString>
 

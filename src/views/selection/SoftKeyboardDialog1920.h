@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SoftKeyboardDialog.h"
+#include "views/selection/SoftKeyboardDialog.h"
 #include "widgets/SetRegistry.h"
 
 class SoftKeyboardDialog1920 : public SoftKeyboardDialog

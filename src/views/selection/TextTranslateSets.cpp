@@ -1,4 +1,4 @@
-#include "views/TextTranslateSets.h"
+#include "views/selection/TextTranslateSets.h"
 
 namespace {
 

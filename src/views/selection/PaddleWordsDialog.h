@@ -1,8 +1,8 @@
 #pragma once
 
 #include "presenters/PaddleWordsView.h"
-#include "views/PaddleWordsForm.h"
-#include "views/SelectionServices.h"
+#include "views/selection/PaddleWordsForm.h"
+#include "views/selection/SelectionServices.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,11 +1,11 @@
-#include "views/SoftKeyboardDialog.h"
+#include "views/selection/SoftKeyboardDialog.h"
 
 #include "core/WinUtils.h"
 #include "platform/KeyInjector.h"
-#include "views/SoftKeyboardDialog1366.h"
-#include "views/SoftKeyboardDialog1600.h"
-#include "views/SoftKeyboardDialog1920.h"
-#include "views/SoftKeyboardDialog4096.h"
+#include "views/selection/SoftKeyboardDialog1366.h"
+#include "views/selection/SoftKeyboardDialog1600.h"
+#include "views/selection/SoftKeyboardDialog1920.h"
+#include "views/selection/SoftKeyboardDialog4096.h"
 #include "widgets/PushButton.h"
 #include "widgets/SetRegistry.h"
 

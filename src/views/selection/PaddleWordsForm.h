@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PaddleWordsSets.h"
+#include "views/selection/PaddleWordsSets.h"
 
 class QDialog;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "views/SelectionServices.h"
+#include "views/selection/SelectionServices.h"
 
 #include "speech/SpeechSynthesisUtils.h"
 

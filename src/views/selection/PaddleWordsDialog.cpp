@@ -1,12 +1,12 @@
-#include "views/PaddleWordsDialog.h"
+#include "views/selection/PaddleWordsDialog.h"
 
 #include "presenters/PaddleWordsPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/PaddleWordsDialog1366.h"
-#include "views/PaddleWordsDialog1600.h"
-#include "views/PaddleWordsDialog1920.h"
-#include "views/PaddleWordsDialog4096.h"
-#include "views/SoftKeyboardDialog.h"
+#include "views/selection/PaddleWordsDialog1366.h"
+#include "views/selection/PaddleWordsDialog1600.h"
+#include "views/selection/PaddleWordsDialog1920.h"
+#include "views/selection/PaddleWordsDialog4096.h"
+#include "views/selection/SoftKeyboardDialog.h"
 
 #include <QCloseEvent>
 #include <QCursor>

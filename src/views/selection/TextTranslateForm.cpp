@@ -1,4 +1,4 @@
-#include "views/TextTranslateForm.h"
+#include "views/selection/TextTranslateForm.h"
 
 #include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"

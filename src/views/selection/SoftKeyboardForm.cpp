@@ -1,4 +1,4 @@
-#include "views/SoftKeyboardForm.h"
+#include "views/selection/SoftKeyboardForm.h"
 
 #include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"

@@ -1,4 +1,4 @@
-#include "views/PaddleWordsForm.h"
+#include "views/selection/PaddleWordsForm.h"
 
 #include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"

@@ -2,8 +2,8 @@
 
 #include "presenters/TextTranslatePresenter.h"
 #include "presenters/TextTranslateView.h"
-#include "views/SelectionServices.h"
-#include "views/TextTranslateForm.h"
+#include "views/selection/SelectionServices.h"
+#include "views/selection/TextTranslateForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

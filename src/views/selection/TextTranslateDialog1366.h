@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TextTranslateDialog.h"
+#include "views/selection/TextTranslateDialog.h"
 #include "widgets/SetRegistry.h"
 
 class TextTranslateDialog1366 : public TextTranslateDialog

@@ -1,4 +1,4 @@
-#include "views/SoftKeyboardSets.h"
+#include "views/selection/SoftKeyboardSets.h"
 
 namespace {
 

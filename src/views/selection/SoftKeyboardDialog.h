@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SoftKeyboardForm.h"
+#include "views/selection/SoftKeyboardForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>
