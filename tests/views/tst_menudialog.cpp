@@ -11,7 +11,7 @@
 #include "views/HelpDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialogLeaves.h"
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 

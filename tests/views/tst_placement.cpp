@@ -5,7 +5,7 @@
 #include "views/LowbatDialogLeaves.h"
 #include "views/tray/MenuDialog.h"
 #include "views/MessageDialogLeaves.h"
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "views/UserGuidanceDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "views/HelpDialog.h"
 #include "views/tray/MenuDialogLeaves.h"
 #include "views/selection/PaddleWordsDialog.h"
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/WindowInstance.h"

@@ -1,7 +1,7 @@
 #include "views/wiring/ProgramNeighbours.h"
 
 #include "views/menuabout/AboutUsDialog.h"
-#include "views/DeletePopupDialog.h"
+#include "views/dialogs/question/DeletePopupDialog.h"
 #include "views/ExplainDialog.h"
 #include "views/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog.h"

@@ -25,7 +25,7 @@
 #include "views/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/PowerDialog.h"
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "views/selection/SoftKeyboardDialog.h"
 #include "views/selection/TextTranslateDialog.h"
 #include "views/UserGuidanceDialog.h"

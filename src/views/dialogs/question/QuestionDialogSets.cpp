@@ -1,4 +1,4 @@
-#include "views/QuestionDialogSets.h"
+#include "views/dialogs/question/QuestionDialogSets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/QuestionDialogSets.h"
+#include "views/dialogs/question/QuestionDialogSets.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "views/QuestionDialogForm.h"
+#include "views/dialogs/question/QuestionDialogForm.h"
 
 #include "views/mainwindow/MainWindowForm.h"
 #include "widgets/ImageHelper.h"

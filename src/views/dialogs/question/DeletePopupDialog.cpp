@@ -1,4 +1,4 @@
-#include "views/DeletePopupDialog.h"
+#include "views/dialogs/question/DeletePopupDialog.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "presenters/DeletePopupPresenter.h"
 #include "presenters/DeletePopupView.h"
-#include "views/QuestionDialogForm.h"
+#include "views/dialogs/question/QuestionDialogForm.h"
 #include "widgets/WindowInstance.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/QuestionDialogForm.h"
+#include "views/dialogs/question/QuestionDialogForm.h"
 #include "widgets/WindowDragger.h"
 #include "widgets/WindowInstance.h"
 

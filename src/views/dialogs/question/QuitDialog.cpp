@@ -1,4 +1,4 @@
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 
 #include "platform/AppPaths.h"
 #include "views/mainwindow/MainWindowBase.h"
