@@ -5,7 +5,7 @@
 #include "FakeVoiceInputWindows.h"
 #include "MainWindowRig.h"
 #include "PresenterRig.h"
-#include "views/ExplainDialog.h"
+#include "views/dialogs/explain/ExplainDialog.h"
 #include "views/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog1366.h"
 #include "views/voicebar/InputDialog1920.h"

@@ -1,6 +1,6 @@
-#include "views/ExplainDialog.h"
+#include "views/dialogs/explain/ExplainDialog.h"
 
-#include "views/ExplainDialogLeaves.h"
+#include "views/dialogs/explain/ExplainDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ExplainDialogSets.h"
+#include "views/dialogs/explain/ExplainDialogSets.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "views/ExplainDialogForm.h"
+#include "views/dialogs/explain/ExplainDialogForm.h"
 
 #include "views/common/SelectionPictures.h"
 #include "widgets/ImageHelper.h"

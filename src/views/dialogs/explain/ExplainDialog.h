@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ExplainDialogForm.h"
+#include "views/dialogs/explain/ExplainDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "views/ExplainDialogSets.h"
+#include "views/dialogs/explain/ExplainDialogSets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ExplainDialog.h"
+#include "views/dialogs/explain/ExplainDialog.h"
 #include "widgets/WindowInstance.h"
 
 // The named explanation dialogs: each picks its resolution set and keeps its one window, made by
