@@ -1,7 +1,7 @@
 #include "views/UpdateDialog.h"
 
 #include "common/DeviceRecords.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/UpdateDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 

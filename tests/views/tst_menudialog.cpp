@@ -7,7 +7,7 @@
 #include "SelectionTestKit.h"
 #include "core/HeaderConstants.h"
 #include "views/common/ComboBox.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialogLeaves.h"

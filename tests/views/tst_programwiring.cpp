@@ -6,7 +6,7 @@
 #include "MainWindowRig.h"
 #include "PresenterRig.h"
 #include "views/dialogs/explain/ExplainDialog.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog1366.h"
 #include "views/voicebar/InputDialog1920.h"
 #include "views/LowbatDialog.h"

@@ -5,7 +5,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpRequest.h"
 #include "presenters/AppAutoRunPresenter.h"
-#include "views/GuidanceDialogLeaves.h"
+#include "views/dialogs/guidance/GuidanceDialogLeaves.h"
 #include "views/UpdateDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"

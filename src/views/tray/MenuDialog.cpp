@@ -3,7 +3,7 @@
 #include "common/DeviceRecords.h"
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/HelpDialog.h"
 #include "views/tray/MenuDialogLeaves.h"
 #include "views/selection/PaddleWordsDialog.h"

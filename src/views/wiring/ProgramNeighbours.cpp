@@ -3,7 +3,7 @@
 #include "views/menuabout/AboutUsDialog.h"
 #include "views/dialogs/question/DeletePopupDialog.h"
 #include "views/dialogs/explain/ExplainDialog.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog.h"
 #include "views/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"

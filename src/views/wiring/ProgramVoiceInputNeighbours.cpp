@@ -10,7 +10,7 @@
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
 #include "views/voicebar/ChangeTranLanguageDialog4096.h"
 #include "views/dialogs/explain/ExplainDialog.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog1366.h"
 #include "views/voicebar/InputDialog1600.h"
 #include "views/voicebar/InputDialog1920.h"

@@ -1,7 +1,7 @@
 // The update dialog's three pages, and the guidance pictures and start-up prompt, of each set.
 #include "Gallery.h"
 
-#include "views/GuidanceDialogLeaves.h"
+#include "views/dialogs/guidance/GuidanceDialogLeaves.h"
 #include "views/UpdateDialogLeaves.h"
 
 static const GalleryRegistration update{

@@ -1,7 +1,7 @@
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 
 #include "presenters/AppAutoRunPresenter.h"
-#include "views/GuidanceDialogLeaves.h"
+#include "views/dialogs/guidance/GuidanceDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 

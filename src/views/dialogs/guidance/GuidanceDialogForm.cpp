@@ -1,4 +1,4 @@
-#include "views/GuidanceDialogForm.h"
+#include "views/dialogs/guidance/GuidanceDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/GuidanceDialogSets.h"
+#include "views/dialogs/guidance/GuidanceDialogSets.h"
 
 class QCheckBox;
 class QDialog;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/GuidanceDialogs.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 
 // The named guidance and start-up prompt windows: each picks its resolution set and keeps its one
 // window (made with a null parent on first use, never destroyed).

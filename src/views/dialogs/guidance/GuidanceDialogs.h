@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presenters/AppAutoRunView.h"
-#include "views/GuidanceDialogForm.h"
+#include "views/dialogs/guidance/GuidanceDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "views/GuidanceDialogSets.h"
+#include "views/dialogs/guidance/GuidanceDialogSets.h"
 
 namespace {
 
