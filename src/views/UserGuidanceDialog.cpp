@@ -2,7 +2,7 @@
 
 #include "core/ServiceConfig.h"
 #include "platform/UrlOpener.h"
-#include "views/HelpDialog.h"
+#include "views/dialogs/help/HelpDialog.h"
 #include "views/UserGuidanceDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

@@ -8,7 +8,7 @@
 #include "core/HeaderConstants.h"
 #include "views/common/ComboBox.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
-#include "views/HelpDialog.h"
+#include "views/dialogs/help/HelpDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialogLeaves.h"
 #include "views/dialogs/question/QuitDialog.h"

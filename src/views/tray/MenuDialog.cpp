@@ -4,7 +4,7 @@
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
-#include "views/HelpDialog.h"
+#include "views/dialogs/help/HelpDialog.h"
 #include "views/tray/MenuDialogLeaves.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/dialogs/question/QuitDialog.h"

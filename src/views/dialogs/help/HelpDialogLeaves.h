@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/HelpDialog.h"
+#include "views/dialogs/help/HelpDialog.h"
 
 // The named help dialogs: each picks its resolution set and keeps its one window (made with a
 // null parent on first use, never destroyed).

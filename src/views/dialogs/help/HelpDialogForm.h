@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/HelpDialogSets.h"
+#include "views/dialogs/help/HelpDialogSets.h"
 
 class QDialog;
 class QLabel;

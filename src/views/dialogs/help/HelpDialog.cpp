@@ -1,6 +1,6 @@
-#include "views/HelpDialog.h"
+#include "views/dialogs/help/HelpDialog.h"
 
-#include "views/HelpDialogLeaves.h"
+#include "views/dialogs/help/HelpDialogLeaves.h"
 #include "views/MessageDialogs.h"
 #include "widgets/SetRegistry.h"
 

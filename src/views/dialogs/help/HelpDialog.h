@@ -2,7 +2,7 @@
 
 #include "presenters/HelpPresenter.h"
 #include "presenters/HelpView.h"
-#include "views/HelpDialogForm.h"
+#include "views/dialogs/help/HelpDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

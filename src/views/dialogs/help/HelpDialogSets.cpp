@@ -1,4 +1,4 @@
-#include "views/HelpDialogSets.h"
+#include "views/dialogs/help/HelpDialogSets.h"
 
 namespace {
 

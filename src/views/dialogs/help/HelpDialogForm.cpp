@@ -1,4 +1,4 @@
-#include "views/HelpDialogForm.h"
+#include "views/dialogs/help/HelpDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 
