@@ -1,7 +1,7 @@
 // The low-battery popup: its form in the four sets, the animation frames its presenter steps,
 // the pages and their button, the auto-hide watch, the slide-out and the no-longer-remind button.
 #include "presenters/LowbatPresenter.h"
-#include "views/LowbatDialogLeaves.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
 #include "views/MessageDialogs.h"
 #include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"

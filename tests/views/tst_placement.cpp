@@ -2,7 +2,7 @@
 // the set that the screen's width chooses sit in the bottom-right corner of the available area,
 // wholly on the screen; the tray panel's quit dialog sits in the middle.
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
-#include "views/LowbatDialogLeaves.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
 #include "views/tray/MenuDialog.h"
 #include "views/MessageDialogLeaves.h"
 #include "views/dialogs/question/QuitDialog.h"

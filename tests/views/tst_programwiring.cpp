@@ -9,7 +9,7 @@
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog1366.h"
 #include "views/voicebar/InputDialog1920.h"
-#include "views/LowbatDialog.h"
+#include "views/dialogs/lowbat/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialog.h"
 #include "views/MessageDialogs.h"

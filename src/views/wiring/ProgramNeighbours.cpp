@@ -5,7 +5,7 @@
 #include "views/dialogs/explain/ExplainDialog.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialog.h"
-#include "views/LowbatDialog.h"
+#include "views/dialogs/lowbat/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/tray/MenuDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presenters/LowBatView.h"
-#include "views/LowbatDialogForm.h"
+#include "views/dialogs/lowbat/LowbatDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

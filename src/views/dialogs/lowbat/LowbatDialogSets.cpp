@@ -1,4 +1,4 @@
-#include "views/LowbatDialogSets.h"
+#include "views/dialogs/lowbat/LowbatDialogSets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/LowbatDialog.h"
+#include "views/dialogs/lowbat/LowbatDialog.h"
 
 // The named low-battery popups: each picks its resolution set and keeps its one window, made by
 // the first getInstance with that call's parent and never destroyed.

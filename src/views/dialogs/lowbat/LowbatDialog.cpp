@@ -1,7 +1,7 @@
-#include "views/LowbatDialog.h"
+#include "views/dialogs/lowbat/LowbatDialog.h"
 
 #include "presenters/LowbatPresenter.h"
-#include "views/LowbatDialogLeaves.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/LowbatDialogSets.h"
+#include "views/dialogs/lowbat/LowbatDialogSets.h"
 
 class QDialog;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "views/LowbatDialogForm.h"
+#include "views/dialogs/lowbat/LowbatDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 
