@@ -22,7 +22,7 @@
 #include "presenters/TextTranslatePresenter.h"
 #include "views/voicebar/InputDialog1920.h"
 #include "views/mainwindow/MainWindowBase.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog1920.h"
 #include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "views/resultwindow/ResultWindowLeaves.h"

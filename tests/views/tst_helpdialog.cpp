@@ -2,7 +2,7 @@
 // against the HTTP stand-in, with the progress and result texts in the popup centred over it.
 #include "core/UserConfigUtils.h"
 #include "views/dialogs/help/HelpDialogLeaves.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "widgets/ImageHelper.h"
 
 #include "HttpStandIn.h"

@@ -2,7 +2,7 @@
 // the pages and their button, the auto-hide watch, the slide-out and the no-longer-remind button.
 #include "presenters/LowbatPresenter.h"
 #include "views/dialogs/lowbat/LowbatDialogLeaves.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"

@@ -4,7 +4,7 @@
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
 #include "views/dialogs/lowbat/LowbatDialogLeaves.h"
 #include "views/tray/MenuDialog.h"
-#include "views/MessageDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogLeaves.h"
 #include "views/dialogs/question/QuitDialog.h"
 #include "views/UserGuidanceDialogLeaves.h"
 #include "widgets/SetRegistry.h"

@@ -12,7 +12,7 @@
 #include "views/dialogs/lowbat/LowbatDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialog.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/wiring/ProgramNeighbours.h"
 #include "views/selection/SoftKeyboardDialog.h"

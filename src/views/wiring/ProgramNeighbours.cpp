@@ -9,7 +9,7 @@
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/tray/MenuDialog.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/UpdateDialog.h"
 #include "views/UserGuidanceDialog.h"

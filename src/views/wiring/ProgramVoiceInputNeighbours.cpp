@@ -22,7 +22,7 @@
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/menuabout/MainwindowMenuDialog.h"
 #include "views/tray/MenuDialog.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/PowerDialog.h"
 #include "views/dialogs/question/QuitDialog.h"

@@ -1,7 +1,7 @@
 #include "views/dialogs/help/HelpDialog.h"
 
 #include "views/dialogs/help/HelpDialogLeaves.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "widgets/SetRegistry.h"
 
 #include <QMouseEvent>

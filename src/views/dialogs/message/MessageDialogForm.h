@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MessageDialogSets.h"
+#include "views/dialogs/message/MessageDialogSets.h"
 
 class QDialog;
 class QFrame;

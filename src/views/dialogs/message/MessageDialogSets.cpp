@@ -1,4 +1,4 @@
-#include "views/MessageDialogSets.h"
+#include "views/dialogs/message/MessageDialogSets.h"
 
 namespace {
 

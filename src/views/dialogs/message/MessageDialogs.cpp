@@ -1,6 +1,6 @@
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 
-#include "views/MessageDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/SlideOut.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MessageDialogForm.h"
+#include "views/dialogs/message/MessageDialogForm.h"
 
 #include <QDialog>
 #include <QTimer>

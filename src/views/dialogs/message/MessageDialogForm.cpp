@@ -1,4 +1,4 @@
-#include "views/MessageDialogForm.h"
+#include "views/dialogs/message/MessageDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/message/MessageDialogs.h"
 
 // The named classes of the toast, the long message and the popup: each picks its resolution set
 // and keeps its one window (made with a null parent on first use, never destroyed).
