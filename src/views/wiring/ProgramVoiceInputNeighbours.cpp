@@ -24,7 +24,7 @@
 #include "views/tray/MenuDialog.h"
 #include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
-#include "views/PowerDialog.h"
+#include "views/dialogs/power/PowerDialog.h"
 #include "views/dialogs/question/QuitDialog.h"
 #include "views/selection/SoftKeyboardDialog.h"
 #include "views/selection/TextTranslateDialog.h"

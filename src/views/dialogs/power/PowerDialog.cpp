@@ -1,8 +1,8 @@
-#include "views/PowerDialog.h"
+#include "views/dialogs/power/PowerDialog.h"
 
 #include "core/WinUtils.h"
 #include "platform/PowerControl.h"
-#include "views/PowerDialogLeaves.h"
+#include "views/dialogs/power/PowerDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QComboBox>

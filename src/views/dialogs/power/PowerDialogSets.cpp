@@ -1,4 +1,4 @@
-#include "views/PowerDialogSets.h"
+#include "views/dialogs/power/PowerDialogSets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PowerDialogSets.h"
+#include "views/dialogs/power/PowerDialogSets.h"
 
 class QComboBox;
 class QDialog;

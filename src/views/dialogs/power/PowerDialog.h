@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PowerDialogForm.h"
+#include "views/dialogs/power/PowerDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>

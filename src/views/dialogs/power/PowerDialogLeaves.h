@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/PowerDialog.h"
+#include "views/dialogs/power/PowerDialog.h"
 
 // The named restart/shut-down dialogs: each picks its resolution set and keeps its one window
 // (made with a null parent on first use, never destroyed).

@@ -1,4 +1,4 @@
-#include "views/PowerDialogForm.h"
+#include "views/dialogs/power/PowerDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 
