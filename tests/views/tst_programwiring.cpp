@@ -17,7 +17,7 @@
 #include "views/wiring/ProgramNeighbours.h"
 #include "views/selection/SoftKeyboardDialog.h"
 #include "views/selection/TextTranslateDialog.h"
-#include "views/UpdateDialog.h"
+#include "views/dialogs/update/UpdateDialog.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

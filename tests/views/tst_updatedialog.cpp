@@ -6,7 +6,7 @@
 #include "net/HttpRequest.h"
 #include "presenters/AppAutoRunPresenter.h"
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
-#include "views/UpdateDialogLeaves.h"
+#include "views/dialogs/update/UpdateDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

@@ -11,7 +11,7 @@
 #include "views/tray/MenuDialog.h"
 #include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
-#include "views/UpdateDialog.h"
+#include "views/dialogs/update/UpdateDialog.h"
 #include "views/UserGuidanceDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

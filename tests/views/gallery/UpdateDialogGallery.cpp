@@ -2,7 +2,7 @@
 #include "Gallery.h"
 
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
-#include "views/UpdateDialogLeaves.h"
+#include "views/dialogs/update/UpdateDialogLeaves.h"
 
 static const GalleryRegistration update{
     {QStringLiteral("UpdateDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {

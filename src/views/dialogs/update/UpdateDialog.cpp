@@ -1,8 +1,8 @@
-#include "views/UpdateDialog.h"
+#include "views/dialogs/update/UpdateDialog.h"
 
 #include "common/DeviceRecords.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
-#include "views/UpdateDialogLeaves.h"
+#include "views/dialogs/update/UpdateDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QDebug>

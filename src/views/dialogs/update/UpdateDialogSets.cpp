@@ -1,4 +1,4 @@
-#include "views/UpdateDialogSets.h"
+#include "views/dialogs/update/UpdateDialogSets.h"
 
 namespace {
 

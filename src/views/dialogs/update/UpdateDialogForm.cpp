@@ -1,4 +1,4 @@
-#include "views/UpdateDialogForm.h"
+#include "views/dialogs/update/UpdateDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/UpdateDialog.h"
+#include "views/dialogs/update/UpdateDialog.h"
 
 // The named update dialogs: each picks its resolution set and keeps its one window, made by the
 // first getInstance with that call's parent and never destroyed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/UpdateDialogSets.h"
+#include "views/dialogs/update/UpdateDialogSets.h"
 
 class QDialog;
 class QFrame;

@@ -2,7 +2,7 @@
 
 #include "presenters/UpdatePresenter.h"
 #include "presenters/UpdateView.h"
-#include "views/UpdateDialogForm.h"
+#include "views/dialogs/update/UpdateDialogForm.h"
 #include "widgets/WindowDragger.h"
 
 #include <QDialog>
