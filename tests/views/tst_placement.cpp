@@ -6,7 +6,7 @@
 #include "views/tray/MenuDialog.h"
 #include "views/dialogs/message/MessageDialogLeaves.h"
 #include "views/dialogs/question/QuitDialog.h"
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QGuiApplication>

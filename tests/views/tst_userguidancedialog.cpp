@@ -3,7 +3,7 @@
 #include "core/UserConfigUtils.h"
 #include "platform/UrlOpener.h"
 #include "views/dialogs/help/HelpDialog.h"
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

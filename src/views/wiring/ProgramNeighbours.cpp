@@ -12,7 +12,7 @@
 #include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog.h"
 #include "views/dialogs/update/UpdateDialog.h"
-#include "views/UserGuidanceDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 

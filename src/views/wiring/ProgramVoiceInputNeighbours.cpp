@@ -28,7 +28,7 @@
 #include "views/dialogs/question/QuitDialog.h"
 #include "views/selection/SoftKeyboardDialog.h"
 #include "views/selection/TextTranslateDialog.h"
-#include "views/UserGuidanceDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialog.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/WindowInstance.h"
 

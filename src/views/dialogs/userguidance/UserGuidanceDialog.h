@@ -2,7 +2,7 @@
 
 #include "presenters/UserGuidancePresenter.h"
 #include "presenters/UserGuidanceView.h"
-#include "views/UserGuidanceDialogForm.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogForm.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ProcessInstance.h"
-#include "views/UserGuidanceDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialog.h"
 
 // The named user guidance dialogs: each picks its resolution set and keeps its one window (made
 // with a null parent on first use, never destroyed).

@@ -1,9 +1,9 @@
-#include "views/UserGuidanceDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialog.h"
 
 #include "core/ServiceConfig.h"
 #include "platform/UrlOpener.h"
 #include "views/dialogs/help/HelpDialog.h"
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 

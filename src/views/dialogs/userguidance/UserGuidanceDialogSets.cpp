@@ -1,4 +1,4 @@
-#include "views/UserGuidanceDialogSets.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogSets.h"
 
 namespace {
 

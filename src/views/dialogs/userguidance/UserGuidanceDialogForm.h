@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/UserGuidanceDialogSets.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogSets.h"
 
 class QDialog;
 class QFrame;

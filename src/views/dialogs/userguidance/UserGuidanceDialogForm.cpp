@@ -1,4 +1,4 @@
-#include "views/UserGuidanceDialogForm.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogForm.h"
 
 #include "widgets/ImageHelper.h"
 
