@@ -6,7 +6,7 @@
 #include "PresenterRig.h"
 #include "views/voicebar/ChangeSearchLanguageDialog1920.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
-#include "views/voicebar/InputDialog1920.h"
+#include "views/voicebar/InputDialogLeaves.h"
 #include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 

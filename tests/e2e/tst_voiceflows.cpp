@@ -20,7 +20,7 @@
 #include "presenters/InputPresenter.h"
 #include "presenters/ResultWindowPresenter.h"
 #include "presenters/TextTranslatePresenter.h"
-#include "views/voicebar/InputDialog1920.h"
+#include "views/voicebar/InputDialogLeaves.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/dialogs/message/MessageDialogs.h"
 #include "views/selection/PaddleWordsDialog1920.h"

@@ -3,7 +3,7 @@
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "core/UserConfigUtils.h"
-#include "views/voicebar/InputDialog1920.h"
+#include "views/voicebar/InputDialogLeaves.h"
 #include "views/voicebar/InputMenu1Dialog1366.h"
 #include "views/voicebar/InputMenu1Dialog1600.h"
 #include "views/voicebar/InputMenu1Dialog1920.h"

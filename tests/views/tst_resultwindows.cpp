@@ -10,7 +10,7 @@
 #include "presenters/FocusFollowPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
-#include "views/voicebar/InputDialog1366.h"
+#include "views/voicebar/InputDialogLeaves.h"
 #include "views/voicebar/InputMenu1Dialog.h"
 #include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/ImageHelper.h"

@@ -1,10 +1,7 @@
 // The voice input bar in its main states.
 #include "Gallery.h"
 
-#include "views/voicebar/InputDialog1366.h"
-#include "views/voicebar/InputDialog1600.h"
-#include "views/voicebar/InputDialog1920.h"
-#include "views/voicebar/InputDialog4096.h"
+#include "views/voicebar/InputDialogLeaves.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
