@@ -4,10 +4,7 @@
 #include "PresenterRig.h"
 #include "core/UserConfigUtils.h"
 #include "views/voicebar/InputDialogLeaves.h"
-#include "views/voicebar/InputMenu1Dialog1366.h"
-#include "views/voicebar/InputMenu1Dialog1600.h"
-#include "views/voicebar/InputMenu1Dialog1920.h"
-#include "views/voicebar/InputMenu1Dialog4096.h"
+#include "views/voicebar/InputMenu1DialogLeaves.h"
 #include "views/voicebar/InputMenuSets.h"
 #include "widgets/ImageHelper.h"
 
