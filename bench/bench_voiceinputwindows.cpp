@@ -4,7 +4,7 @@
 // (bench_voiceinputwindows buildOnce; ... buildOnceWithoutResultWindows) to compare them cold.
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
 #include "views/voicebar/InputDialogLeaves.h"
 #include "views/resultwindow/ResultWindowLeaves.h"

@@ -1,9 +1,6 @@
 // The two language pickers in their four resolution sets: forms against their tables, and what a
 // click and the pointer announce.
-#include "views/voicebar/ChangeSearchLanguageDialog1366.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1600.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
-#include "views/voicebar/ChangeSearchLanguageDialog4096.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
 #include "views/voicebar/ChangeTranLanguageDialog1366.h"
 #include "views/voicebar/ChangeTranLanguageDialog1600.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"

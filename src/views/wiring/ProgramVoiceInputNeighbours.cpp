@@ -1,10 +1,7 @@
 #include "views/wiring/ProgramVoiceInputNeighbours.h"
 
 #include "core/WinUtils.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1366.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1600.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
-#include "views/voicebar/ChangeSearchLanguageDialog4096.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
 #include "views/voicebar/ChangeTranLanguageDialog1366.h"
 #include "views/voicebar/ChangeTranLanguageDialog1600.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"

@@ -1,10 +1,7 @@
 // The two language pickers of each set.
 #include "Gallery.h"
 
-#include "views/voicebar/ChangeSearchLanguageDialog1366.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1600.h"
-#include "views/voicebar/ChangeSearchLanguageDialog1920.h"
-#include "views/voicebar/ChangeSearchLanguageDialog4096.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
 #include "views/voicebar/ChangeTranLanguageDialog1366.h"
 #include "views/voicebar/ChangeTranLanguageDialog1600.h"
 #include "views/voicebar/ChangeTranLanguageDialog1920.h"
