@@ -5,7 +5,7 @@
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
-#include "views/voicebar/ChangeTranLanguageDialog1920.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 #include "views/voicebar/InputDialogLeaves.h"
 #include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"

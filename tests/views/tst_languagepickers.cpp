@@ -1,10 +1,7 @@
 // The two language pickers in their four resolution sets: forms against their tables, and what a
 // click and the pointer announce.
 #include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
-#include "views/voicebar/ChangeTranLanguageDialog1366.h"
-#include "views/voicebar/ChangeTranLanguageDialog1600.h"
-#include "views/voicebar/ChangeTranLanguageDialog1920.h"
-#include "views/voicebar/ChangeTranLanguageDialog4096.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 #include "views/voicebar/LanguagePickerSets.h"
 #include "widgets/ImageHelper.h"
 

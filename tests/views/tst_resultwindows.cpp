@@ -9,7 +9,7 @@
 #include "core/WinUtils.h"
 #include "presenters/FocusFollowPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/voicebar/ChangeTranLanguageDialog1920.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 #include "views/voicebar/InputDialogLeaves.h"
 #include "views/voicebar/InputMenu1Dialog.h"
 #include "views/resultwindow/ResultWindowLeaves.h"

@@ -2,10 +2,7 @@
 
 #include "core/WinUtils.h"
 #include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
-#include "views/voicebar/ChangeTranLanguageDialog1366.h"
-#include "views/voicebar/ChangeTranLanguageDialog1600.h"
-#include "views/voicebar/ChangeTranLanguageDialog1920.h"
-#include "views/voicebar/ChangeTranLanguageDialog4096.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 #include "views/dialogs/explain/ExplainDialog.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/voicebar/InputDialogLeaves.h"
