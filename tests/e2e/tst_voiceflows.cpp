@@ -23,7 +23,7 @@
 #include "views/voicebar/InputDialogLeaves.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/dialogs/message/MessageDialogs.h"
-#include "views/selection/PaddleWordsDialog1920.h"
+#include "views/selection/PaddleWordsDialogLeaves.h"
 #include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "views/resultwindow/ResultWindowLeaves.h"
 #include "views/selection/TextTranslateDialog1920.h"

@@ -2,10 +2,7 @@
 
 #include "presenters/PaddleWordsPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/selection/PaddleWordsDialog1366.h"
-#include "views/selection/PaddleWordsDialog1600.h"
-#include "views/selection/PaddleWordsDialog1920.h"
-#include "views/selection/PaddleWordsDialog4096.h"
+#include "views/selection/PaddleWordsDialogLeaves.h"
 #include "views/selection/SoftKeyboardDialog.h"
 
 #include <QCloseEvent>

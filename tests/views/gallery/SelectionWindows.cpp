@@ -3,10 +3,7 @@
 
 #include "core/UserConfigUtils.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/selection/PaddleWordsDialog1366.h"
-#include "views/selection/PaddleWordsDialog1600.h"
-#include "views/selection/PaddleWordsDialog1920.h"
-#include "views/selection/PaddleWordsDialog4096.h"
+#include "views/selection/PaddleWordsDialogLeaves.h"
 #include "views/selection/SoftKeyboardDialog1366.h"
 #include "views/selection/SoftKeyboardDialog1600.h"
 #include "views/selection/SoftKeyboardDialog1920.h"
