@@ -2,10 +2,7 @@
 
 #include "core/WinUtils.h"
 #include "platform/KeyInjector.h"
-#include "views/selection/SoftKeyboardDialog1366.h"
-#include "views/selection/SoftKeyboardDialog1600.h"
-#include "views/selection/SoftKeyboardDialog1920.h"
-#include "views/selection/SoftKeyboardDialog4096.h"
+#include "views/selection/SoftKeyboardDialogLeaves.h"
 #include "widgets/PushButton.h"
 #include "widgets/SetRegistry.h"
 
