@@ -26,7 +26,7 @@
 #include "views/selection/PaddleWordsDialogLeaves.h"
 #include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "views/resultwindow/ResultWindowLeaves.h"
-#include "views/selection/TextTranslateDialog1920.h"
+#include "views/selection/TextTranslateDialogLeaves.h"
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"

@@ -2,10 +2,7 @@
 
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/selection/PaddleWordsDialog.h"
-#include "views/selection/TextTranslateDialog1366.h"
-#include "views/selection/TextTranslateDialog1600.h"
-#include "views/selection/TextTranslateDialog1920.h"
-#include "views/selection/TextTranslateDialog4096.h"
+#include "views/selection/TextTranslateDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
 
