@@ -8,10 +8,7 @@
 #include "platform/LocalInstance.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
-#include "views/mainwindow/MainWindow1366.h"
-#include "views/mainwindow/MainWindow1600.h"
-#include "views/mainwindow/MainWindow1920.h"
-#include "views/mainwindow/MainWindow4096.h"
+#include "views/mainwindow/MainWindowLeaves.h"
 
 #include <QDebug>
 #include <QFontDatabase>
