@@ -16,6 +16,7 @@ static void registerUpdatePictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(update);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)
