@@ -2,6 +2,7 @@
 
 #include "app/SingleApplication.h"
 #include "core/CrashReportFilter.h"
+#include "core/DaemonQuitMessage.h"
 #include "core/LogMessageHandler.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
@@ -70,7 +71,11 @@ int qMain(int argc, char **argv)
     UserConfigUtils *settings = UserConfigUtils::getInstance();
     installLogMessageHandler();
     CrashReportFilter::install(settings);
-    QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, &QCoreApplication::quit);
+    // A quit signal (log-out, `kill`) is an orderly end like the quit dialog's: the daemon goes too.
+    QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, [] {
+        DaemonQuitMessage::send();
+        QCoreApplication::quit();
+    });
 
     // Missing or unreadable fonts are ignored: the system's fonts stand in.
     const QString res = AppPaths::programDir() + QStringLiteral("/res/");

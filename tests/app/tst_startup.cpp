@@ -92,12 +92,14 @@ private:
 
     static int daemonStarts() { return read(homeFile("fake-daemon-starts.txt")).count('\n'); }
 
-    static bool serverAnswers()
+    static bool answers(const char *serverName)
     {
         QLocalSocket socket;
-        socket.connectToServer(AppPaths::localServerName("Vorlix_Standard"));
+        socket.connectToServer(AppPaths::localServerName(serverName));
         return socket.waitForConnected(200);
     }
+    static bool serverAnswers() { return answers("Vorlix_Standard"); }
+    static bool daemonAnswers() { return answers("VorlixStandardDaemon"); }
 
     static bool logHas(const QByteArray &text) { return read(AppPaths::logFilePath()).contains(text); }
 
@@ -156,13 +158,19 @@ private slots:
         makeFolder(true);
         QProcess *p = start();
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
-        p->terminate(); // SIGTERM, as at log-out
+        QTRY_VERIFY_WITH_TIMEOUT(daemonAnswers(), AfterStartupMs);
+        QFile::remove(homeFile("fake-daemon-messages.txt")); // what earlier daemons were sent
+        p->terminate();                                      // SIGTERM, as at log-out
         QVERIFY(p->waitForFinished(10000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(logHas("QuitSignals: quit on signal 15"));
         // An orderly end gives the lock back.
         QVERIFY(!QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
+        // The daemon is told, as the quit dialog tells it, and goes too.
+        QTRY_VERIFY_WITH_TIMEOUT(read(homeFile("fake-daemon-messages.txt")).contains(R"({"type":"quit"})"),
+                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!daemonAnswers(), 5000);
     }
 
     void aCrashedCopyLeavesNothingThatBlocksTheNext()
