@@ -10,9 +10,12 @@ LineEditHost::~LineEditHost()
     stop();
 }
 
-bool LineEditHost::start()
+bool LineEditHost::start(const QStringList &environment)
 {
     mOutput.clear();
+    QStringList variables = QProcess::systemEnvironment();
+    variables += environment;
+    mProcess.setEnvironment(variables);
     mProcess.setProgram(TestEnv::binDir() + QStringLiteral("/line_edit_host"));
     mProcess.start();
     return mProcess.waitForStarted() && shows(QStringLiteral("ready"));
@@ -56,6 +59,20 @@ bool LineEditHost::moveTo(const QPoint &global)
         return false;
     mOutput.clear();
     return true;
+}
+
+QRect LineEditHost::caretRect()
+{
+    mOutput.clear();
+    mProcess.write("caret\n");
+    if (!shows(QStringLiteral("caret-end")))
+        return QRect();
+    const QByteArray line = mOutput.mid(mOutput.indexOf("caret:") + 6).split('\n').value(0);
+    mOutput.clear();
+    const QList<QByteArray> values = line.split(',');
+    if (values.size() != 4)
+        return QRect();
+    return QRect(values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt());
 }
 
 const QByteArray &LineEditHost::lines()
