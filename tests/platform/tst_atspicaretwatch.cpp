@@ -4,7 +4,6 @@
 // runs in a child process of this program.
 #include "AccessibilityBus.h"
 #include "LineEditHost.h"
-#include "platform/KeyInjector.h"
 #include "platform/X11ForegroundWindow.h"
 
 #include <QApplication>
@@ -71,19 +70,6 @@ class TestAtspiCaretWatch : public QObject
     AccessibilityBus bus;
     LineEditHost host;
 
-    // Types one character into the focused program and waits until it took it.
-    bool type(QChar c)
-    {
-        host.clearOutput();
-        if (!KeyInjector::instance().typeUnit(c.unicode()))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!host.lines().contains("text:") && clock.elapsed() < 10000)
-            QCoreApplication::processEvents();
-        return host.output().contains("text:");
-    }
-
 private slots:
     void withoutBusNothingIsAnsweredAndNoQueryWaits_data()
     {
@@ -139,14 +125,14 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         while (!foreground.caretPosition() && clock.elapsed() < 60000) {
-            QVERIFY2(type(QLatin1Char('a')), host.output().constData());
+            QVERIFY2(host.type(QLatin1Char('a')), host.output().constData());
             QTest::qWait(100);
         }
         QVERIFY2(foreground.caretPosition(), "no caret seen on the accessibility bus");
 
         // Wider characters: the caret moves right, and the answer goes with it.
         for (QChar c : QStringLiteral("WWWW"))
-            QVERIFY(type(c));
+            QVERIFY(host.type(c));
         const QRect caret = host.caretRect();
         QTRY_VERIFY2_WITH_TIMEOUT(onCaret(foreground.caretPosition(), caret),
                                   qPrintable(QStringLiteral("caret drawn at (%1, %2) %3x%4, answered %5")

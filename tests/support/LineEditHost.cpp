@@ -1,6 +1,7 @@
 #include "LineEditHost.h"
 
 #include "TestEnv.h"
+#include "platform/XTestKeyInjector.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,6 +60,19 @@ bool LineEditHost::moveTo(const QPoint &global)
         return false;
     mOutput.clear();
     return true;
+}
+
+bool LineEditHost::type(QChar c)
+{
+    mOutput.clear();
+    static XTestKeyInjector keys;
+    if (!keys.typeUnit(c.unicode()))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!lines().contains("text:") && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    return mOutput.contains("text:");
 }
 
 QRect LineEditHost::caretRect()

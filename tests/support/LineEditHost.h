@@ -25,6 +25,9 @@ public:
     bool setText(const QString &text);
     // Moves its window's top left corner to `global`; what it printed is dropped.
     bool moveTo(const QPoint &global);
+    // Types `c` through the X server's keyboard (XTest) into whatever has the focus and waits
+    // until the host printed a changed text; what it printed before is dropped.
+    bool type(QChar c);
     // The caret rectangle as the line edit draws it, in screen coordinates; null when it did
     // not answer.
     QRect caretRect();
