@@ -128,7 +128,9 @@ struct AtspiCaretWatch::Shared
 namespace {
 
 // libatspi hooks its connection to the default main context, which the GUI thread runs, until it
-// is moved to ours; whatever that thread would hand libatspi in between is dropped here.
+// is moved to ours; whatever that thread would hand libatspi in between is dropped here. The
+// direct connections it opens to programs stay on the default context, but it puts no filter
+// on them and only blocking calls (answered on the calling thread) are made on them here.
 DBusHandlerResult dropOffWorker(DBusConnection *, DBusMessage *, void *)
 {
     return std::this_thread::get_id() == g_worker ? DBUS_HANDLER_RESULT_NOT_YET_HANDLED
