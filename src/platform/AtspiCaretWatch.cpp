@@ -5,6 +5,8 @@
 #include "platform/AtspiCaretWatch.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QRect>
 
 #include <chrono>
@@ -119,6 +121,7 @@ struct AtspiCaretWatch::Shared
     AtspiAccessible *focus = nullptr;
 
     void run();
+    bool isStopping();
     void refresh();
     void onEvent(AtspiEvent *event);
     void follow(AtspiAccessible *object);
@@ -151,17 +154,25 @@ gboolean onRefresh(gpointer data)
 
 } // namespace
 
+bool AtspiCaretWatch::Shared::isStopping()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return stopping;
+}
+
 void AtspiCaretWatch::Shared::run()
 {
     g_worker = std::this_thread::get_id();
     GMainContext *own = g_main_context_new();
     g_main_context_push_thread_default(own);
 
+    // Each step may wait long for the bus; a watch given up meanwhile (the program is ending)
+    // goes no further and logs nothing.
     DBusConnection *bus = atspi_get_a11y_bus();
-    bool ok = bus != nullptr;
+    bool ok = bus != nullptr && !isStopping();
     if (ok) {
         dbus_connection_add_filter(bus, dropOffWorker, nullptr, nullptr);
-        ok = atspi_init() == 0;
+        ok = atspi_init() == 0 && !isStopping();
     }
     AtspiEventListener *listener = nullptr;
     if (ok) {
@@ -175,12 +186,11 @@ void AtspiCaretWatch::Shared::run()
         if (ok && !stopping) {
             context = own;
             loop = g_main_loop_new(own, FALSE);
+        } else if (!stopping) {
+            qWarning() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
         }
     }
-    if (!ok) {
-        qWarning() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
-        link = Link::Absent;
-    } else if (loop) {
+    if (loop) {
         qInfo() << "AtspiCaretWatch: following the focused text on the accessibility bus";
         link = Link::Watching;
         g_main_loop_run(loop);
@@ -191,7 +201,7 @@ void AtspiCaretWatch::Shared::run()
         context = nullptr;
         caret.reset();
     }
-    link = ok ? Link::Off : Link::Absent;
+    link = loop ? Link::Off : Link::Absent;
     if (focus)
         g_object_unref(focus);
     focus = nullptr;
@@ -270,6 +280,15 @@ void AtspiCaretWatch::start()
         return;
     if (g_connectionTaken.exchange(true)) {
         qWarning() << "AtspiCaretWatch: this process follows the caret already";
+        d->link = Link::Absent;
+        return;
+    }
+    // Without a session bus libdbus would start one of its own (autolaunch): not ours to do.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") &&
+        (runtime.isEmpty() || !QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus")))) {
+        qWarning() << "AtspiCaretWatch: no D-Bus session, the caret stays unknown";
         d->link = Link::Absent;
         return;
     }

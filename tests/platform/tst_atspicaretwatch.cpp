@@ -34,10 +34,13 @@ bool onCaret(const std::optional<QPoint> &answer, const QRect &caret)
 }
 
 // Child mode: the caret queries with the session bus at `address` (nothing there, or a peer that
-// never answers). Prints the link state reached and the slowest query.
+// never answers; none at all when empty). Prints the link state reached and the slowest query.
 int childWithoutBus(const QByteArray &address)
 {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    if (address.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     qunsetenv("AT_SPI_BUS_ADDRESS");
     X11ForegroundWindow foreground;
     foreground.watchCaret();
@@ -73,16 +76,20 @@ class TestAtspiCaretWatch : public QObject
 private slots:
     void withoutBusNothingIsAnsweredAndNoQueryWaits_data()
     {
+        QTest::addColumn<bool>("hasAddress");
         QTest::addColumn<bool>("silentPeer");
         QTest::addColumn<QString>("link");
-        QTest::newRow("nothing at the address") << false << "absent";
+        // Given up at once, rather than have libdbus start a session bus of its own.
+        QTest::newRow("no session bus") << false << false << "absent";
+        QTest::newRow("nothing at the address") << true << false << "absent";
         // A session bus that takes the connection and never answers keeps the connection
         // waiting; the queries must not.
-        QTest::newRow("peer that never answers") << true << "connecting";
+        QTest::newRow("peer that never answers") << true << true << "connecting";
     }
 
     void withoutBusNothingIsAnsweredAndNoQueryWaits()
     {
+        QFETCH(bool, hasAddress);
         QFETCH(bool, silentPeer);
         QFETCH(QString, link);
         QTemporaryDir dir;
@@ -96,7 +103,8 @@ private slots:
         qRegisterMetaType<QProcess::ExitStatus>();
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child-without-bus"), QStringLiteral("unix:path=") + path});
+                    {QStringLiteral("--child-without-bus"),
+                     hasAddress ? QStringLiteral("unix:path=") + path : QString()});
         QSignalSpy finished(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         QVERIFY(finished.wait(20000));
         const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
