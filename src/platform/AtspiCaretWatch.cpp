@@ -187,7 +187,7 @@ void AtspiCaretWatch::Shared::run()
             context = own;
             loop = g_main_loop_new(own, FALSE);
         } else if (!stopping) {
-            qWarning() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
+            qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
         }
     }
     if (loop) {
@@ -288,7 +288,7 @@ void AtspiCaretWatch::start()
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
         qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") &&
         (runtime.isEmpty() || !QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus")))) {
-        qWarning() << "AtspiCaretWatch: no D-Bus session, the caret stays unknown";
+        qInfo() << "AtspiCaretWatch: no D-Bus session, the caret stays unknown";
         d->link = Link::Absent;
         return;
     }
