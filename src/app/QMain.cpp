@@ -6,6 +6,7 @@
 #include "core/LogMessageHandler.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/ForegroundWindow.h"
 #include "platform/LocalInstance.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
@@ -95,6 +96,9 @@ int qMain(int argc, char **argv)
     QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
     app->setMainWindow(window);
     window->hide();
+    // The accessibility bus (where other programs publish their caret) is joined from its own
+    // thread once the event loop runs.
+    QTimer::singleShot(0, app, [] { ForegroundWindow::instance().watchCaret(); });
     // Start-up timing (bench/bench_startup): end as soon as the event loop runs with the main
     // window made and hidden, so that the wall time and peak memory of a start can be read.
     if (qEnvironmentVariableIsSet("VORLIX_QUIT_WHEN_STARTED"))
