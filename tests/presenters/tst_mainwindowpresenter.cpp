@@ -1075,7 +1075,6 @@ private slots:
         QElapsedTimer sinceStart;
         sinceStart.start();
         QVERIFY(rig.fetchCatalogue());
-        const qint64 fetched = sinceStart.elapsed();
         const QTimer *timer = p.timerDeviceController();
         QVERIFY(timer->isActive());
         QCOMPARE(rig.tick(), QStringList());
@@ -1091,9 +1090,10 @@ private slots:
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
         p.onUSBChange(VidA, PidA, true);
         QVERIFY(timer->isActive());
-        // Back on the beat the catalogue's arrival set, not a full interval from the insertion.
+        // Back on the beat the catalogue's arrival set (here a full interval after the last tick,
+        // which came just after it), not a full interval from the insertion.
         const qint64 woken = sinceStart.elapsed();
-        QVERIFY(timer->interval() <= Hour - (woken - fetched));
+        QVERIFY(timer->interval() <= Hour - (waking - ticked) + 1); // +1: whole milliseconds
         QVERIFY(timer->interval() >= Hour - woken);
         QCOMPARE(rig.tick(), firstTick);
         QCOMPARE(timer->interval(), Hour);
@@ -1139,6 +1139,7 @@ private slots:
         MainWindowPresenter &p = rig.make();
         rig.http->setTimeouts(200, 100);
         QVERIFY(rig.fetchCatalogue());
+        const qint64 ticked = sinceStart.elapsed();
         QCOMPARE(asked, 2);
         QCOMPARE(pathsOf(rig.server).count("/Vorlix/deviceInfo/query"), 2);
         QVERIFY(p.timerDeviceController()->isActive());
@@ -1149,6 +1150,7 @@ private slots:
     {
         Rig rig;
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        const qint64 waking = sinceStart.elapsed();
         MainWindowPresenter &p = rig.make();
         QVERIFY(rig.fetchCatalogue());
         rig.serve("/Vorlix/deviceInfo/query", "{'code':0,'data':[]}");
