@@ -269,16 +269,26 @@ protected:
     }
 };
 
-// Lines in the program's log folder.
-long logLines(const QString &folder)
+// Lines in the program's log folder, and among them those that contain `needle` (when given).
+struct LogCount
 {
     long lines = 0;
+    long matching = 0;
+};
+
+LogCount logLines(const QString &folder, const QByteArray &needle)
+{
+    LogCount count;
     for (const QString &name : QDir(folder).entryList(QDir::Files)) {
         QFile file(folder + '/' + name);
-        if (file.open(QIODevice::ReadOnly))
-            lines += file.readAll().count('\n');
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        count.lines += text.count('\n');
+        if (!needle.isEmpty())
+            count.matching += text.count(needle);
     }
-    return lines;
+    return count;
 }
 
 // One idle count. port: where the program finds the maker's server (and the location service),
@@ -308,11 +318,13 @@ int idle(const QString &program, int seconds, quint16 port, HttpStandIn *server,
     std::fflush(stdout);
     const int asked = server ? server->requests().size() : 0;
     const int dropped = dropping ? dropping->connections : 0;
-    const long logged = logLines(log);
+    // The start-up chain's two retried steps log each request they send.
+    const QByteArray sends[] = {"getDeviceInfoList...", "getIFlyLanguageList..."};
+    const LogCount logged = logLines(log, sends[0]), loggedLanguages = logLines(log, sends[1]);
     const QMap<QString, ThreadCount> before = threadCounts(s.pid);
     pause(seconds * 1000);
     const QMap<QString, ThreadCount> after = threadCounts(s.pid);
-    const long loggedNow = logLines(log);
+    const LogCount loggedNow = logLines(log, sends[0]), loggedLanguagesNow = logLines(log, sends[1]);
     long total = 0;
     std::printf("%-8s %-16s %10s %12s\n", "tid", "thread", "voluntary", "involuntary");
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -323,8 +335,12 @@ int idle(const QString &program, int seconds, quint16 port, HttpStandIn *server,
                     it->involuntary - b.involuntary, before.contains(it.key()) ? "" : "  (new)");
     }
     std::printf("wake-ups over %d s: %ld (%.1f per second)\n", seconds, total, double(total) / seconds);
-    std::printf("log lines over %d s: %ld (%.1f per minute)\n", seconds, loggedNow - logged,
-                (loggedNow - logged) * 60.0 / seconds);
+    const long lines = loggedNow.lines - logged.lines;
+    const long sent =
+        loggedNow.matching - logged.matching + loggedLanguagesNow.matching - loggedLanguages.matching;
+    std::printf("log lines over %d s: %ld (%.1f per minute)\n", seconds, lines, lines * 60.0 / seconds);
+    std::printf("catalogue and language requests sent (from the log) over %d s: %ld (%.1f per minute)\n",
+                seconds, sent, sent * 60.0 / seconds);
     if (dropping) {
         const int n = dropping->connections - dropped;
         std::printf("connections dropped over %d s: %d (%.1f per minute)\n", seconds, n, n * 60.0 / seconds);
