@@ -60,4 +60,5 @@ private:
     UpdateServices mServices;
     HttpManager *mHttpManager;
     VersionInfo mVersionInfo;
+    bool mCancelled = false; // the running download was cancelled: its last progress is not shown
 };

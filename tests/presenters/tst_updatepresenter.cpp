@@ -9,6 +9,7 @@
 #include "HttpStandIn.h"
 #include "LogCapture.h"
 #include "TestSigning.h"
+#include "TrickleServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,22 +220,26 @@ private slots:
         QCOMPARE(mQuits, 0);
     }
 
+    // Caught half-way: the bar keeps what had arrived, not the aborted reply's last report.
     void cancelReturnsToTheNewVersionPageWithTheProgressLeft()
     {
-        ScriptedReply hang;
-        hang.mode = ScriptedReply::NoAnswer;
-        mServer->setReply("/Vorlix/version/appDownload", hang);
+        const QByteArray body = installerBytes();
+        TrickleServer trickle(body, 3, true, true);
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&mFakeVerifier));
-        presenter.onVersion(version(QStringLiteral("1.0.0.7")));
+        presenter.onVersion(version(QStringLiteral("1.0.0.7"), trickle.url(QStringLiteral("/installer"))));
         presenter.onUpdate();
-        QTRY_COMPARE(mServer->requests().size(), 1);
+        QTRY_VERIFY(view.progressValue >= body.size() / 3);
+        QCOMPARE(view.progressMaximum, body.size());
+        const int shown = view.progressValue;
         view.take();
         presenter.onButtonCancel();
         QTRY_COMPARE(view.page, 1);
-        QCOMPARE(view.calls.last(), QStringLiteral("setCurrentPage(1)"));
-        QVERIFY(!view.calls.contains("toHide()"));
+        QCOMPARE(view.take(), QStringList{"setCurrentPage(1)"});
+        QCOMPARE(view.progressValue, shown);
+        QCOMPARE(view.progressMaximum, body.size());
         QTest::qWait(60);
+        QVERIFY(view.calls.isEmpty());
         QVERIFY(mOpened.isEmpty());
     }
 
