@@ -282,13 +282,17 @@ private slots:
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&verifier));
         presenter.onVersion(version(QStringLiteral("1.0.0.7")));
+        // Changed as the dialog hides after the download, before the check can run.
+        bool changed = false;
+        if (tamper) {
+            view.onHide = [&] {
+                QFile file(installer());
+                changed = file.open(QIODevice::WriteOnly) && file.write("something else") > 0;
+            };
+        }
         presenter.onUpdate();
         QTRY_VERIFY(view.calls.contains("toHide()"));
-        if (tamper) {
-            QFile file(installer());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("something else");
-        }
+        QCOMPARE(changed, tamper);
         if (tamper) {
             QTRY_VERIFY(view.calls.contains("toShow()"));
             QCOMPARE(view.page, 1);
