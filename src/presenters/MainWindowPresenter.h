@@ -4,6 +4,7 @@
 #include "common/DeviceRecords.h"
 #include "common/IpInfo.h"
 #include "common/RecogLanguge.h"
+#include "core/ClientVersion.h"
 #include "device/HidDeviceInfo.h"
 #include "net/HttpRequest.h"
 #include "presenters/BeatTimer.h"
@@ -77,7 +78,7 @@ class MainWindowPresenter : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *ClientVersion = "1.0.0.6";
+    static constexpr const char *ClientVersion = BuildInfo::ClientVersion;
     static constexpr int DeviceTickMs = 200;
     static constexpr int HttpTickMs = 200;
     static constexpr int CheckVersionMs = 1200000;

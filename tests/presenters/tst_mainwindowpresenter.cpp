@@ -219,7 +219,8 @@ struct Rig
               "{'status':0,'result':{'ip':'203.0.113.9','ad_info':{'nation':'N','province':'P','city':'C',"
               "'district':'D','adcode':110105}}}");
         serve("/Vorlix/ipinfo/upload", "{'code':1,'data':{'id':5}}");
-        serve("/Vorlix/version/appVersion", "{'code':1,'data':{'version':'1.0.0.6','description':'a#b'}}");
+        serve("/Vorlix/version/appVersion",
+              "{'code':1,'data':{'version':'" VORLIX_PROJECT_VERSION "','description':'a#b'}}");
         serve("/Vorlix/device/register", "{'code':1,'data':{'id':42}}");
     }
 
@@ -1408,16 +1409,19 @@ private slots:
         const QStringList none;
         const QStringList newer{"setUpdateDescription(发现新版本:1.0.0.9\r\na\r\nb)", "toShowUpdatePage(1)"};
         const QStringList older{"setUpdateDescription(发现新版本:1.0.0.5\r\na\r\nb)", "toShowUpdatePage(1)"};
-        QTest::newRow("start-up same") << "start-up" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("start-up same")
+            << "start-up" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false << none;
         QTest::newRow("start-up lower counts as new")
             << "start-up" << QByteArray("1.0.0.5") << 1 << false << older;
-        QTest::newRow("periodic same") << "periodic" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("periodic same")
+            << "periodic" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false << none;
         QTest::newRow("periodic newer") << "periodic" << QByteArray("1.0.0.9") << 1 << false << newer;
         QTest::newRow("periodic empty") << "periodic" << QByteArray("") << 1 << false << none;
         QTest::newRow("periodic full screen") << "periodic" << QByteArray("1.0.0.9") << 1 << true << none;
-        QTest::newRow("menu same") << "menu" << QByteArray("1.0.0.6") << 1 << false
+        QTest::newRow("menu same") << "menu" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false
                                    << QStringList{"toShowUpdatePage(0)"};
-        QTest::newRow("menu same, checks off") << "menu" << QByteArray("1.0.0.6") << 0 << false << none;
+        QTest::newRow("menu same, checks off")
+            << "menu" << QByteArray(VORLIX_PROJECT_VERSION) << 0 << false << none;
         QTest::newRow("menu newer, checks off") << "menu" << QByteArray("1.0.0.9") << 0 << false << none;
         QTest::newRow("menu newer") << "menu" << QByteArray("1.0.0.9") << 1 << false << newer;
         QTest::newRow("menu full screen") << "menu" << QByteArray("1.0.0.9") << 1 << true << none;

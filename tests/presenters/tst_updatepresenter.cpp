@@ -105,8 +105,9 @@ private slots:
     {
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&mFakeVerifier));
-        presenter.onVersion(version(QStringLiteral("1.0.0.6")));
-        QCOMPARE(view.take(), (QStringList{"setNewestVersion(版本号：1.0.0.6)", "setCurrentPage(0)"}));
+        presenter.onVersion(version(QStringLiteral(VORLIX_PROJECT_VERSION)));
+        QCOMPARE(view.take(),
+                 (QStringList{"setNewestVersion(版本号：" VORLIX_PROJECT_VERSION ")", "setCurrentPage(0)"}));
 
         VersionInfo newer = version(QStringLiteral("1.0.0.7"));
         newer.description = QStringLiteral("a##b");

@@ -250,10 +250,10 @@ private slots:
         }());
         StandInUpdateDialog dialog(ResolutionSet::R1920, services());
         VersionInfo same;
-        same.version = QString::fromLatin1(UpdatePresenter::kClientVersion);
+        same.version = QStringLiteral(VORLIX_PROJECT_VERSION);
         dialog.onVersion(same);
         QCOMPARE(dialog.form().stackedWidget->currentIndex(), 0);
-        QCOMPARE(dialog.form().mTextNewestVersion->text(), QStringLiteral("版本号：1.0.0.6"));
+        QCOMPARE(dialog.form().mTextNewestVersion->text(), QStringLiteral("版本号：" VORLIX_PROJECT_VERSION));
 
         dialog.onVersion(newer());
         dialog.toShow();

@@ -8,7 +8,8 @@ static const GalleryRegistration update{
     {QStringLiteral("UpdateDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {
          const QString n = QString::number(int(set));
          UpdateDialog *dialog = UpdateDialog::forSet(set);
-         dialog->setNewestVersion(QStringLiteral("版本号：1.0.0.6"));
+         dialog->setNewestVersion(
+             QStringLiteral("版本号：%1").arg(QLatin1String(UpdatePresenter::kClientVersion)));
          dialog->setCurrentPage(0);
          save(QStringLiteral("UpdateDialog%1-newest").arg(n), dialog);
          dialog->setUpdateDescription(QStringLiteral("发现新版本:1.0.0.7\r\n识别更快\r\n新增语言"));
