@@ -135,6 +135,8 @@ private slots:
         view.take();
 
         LogCapture log;
+        bool checkedBeforeHiding = true;
+        view.onHide = [&] { checkedBeforeHiding = !mFakeVerifier.checks.isEmpty(); };
         presenter.onButtonUpdate();
         QCOMPARE(view.calls.mid(0, 4), (QStringList{"closeAppAutoRunView()", "setProgressValue(0)",
                                                     "setProgressMaximum(100)", "setCurrentPage(2)"}));
@@ -148,8 +150,8 @@ private slots:
         const QStringList after = view.calls.mid(view.calls.indexOf("toHide()"));
         QCOMPARE(after, (QStringList{"toHide()", "closeAppAutoRunView()"}));
 
-        // Not checked yet: the check comes right before the start, after the open delay.
-        QVERIFY(mFakeVerifier.checks.isEmpty());
+        // Not checked as the dialog hides: the check comes right before the start, after the open delay.
+        QVERIFY(!checkedBeforeHiding);
         QTRY_COMPARE(mOpened.size(), 1);
         QCOMPARE(mFakeVerifier.checks.size(), 1);
         QCOMPARE(mFakeVerifier.checks[0].filePath, installer());
