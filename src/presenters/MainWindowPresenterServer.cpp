@@ -383,7 +383,15 @@ void MainWindowPresenter::checkNewestAppVersion()
             else
                 self->showNewVersion(info);
         },
-        mHttpTimeoutFunc, mHttpErrorFunc);
+        mHttpTimeoutFunc,
+        // The dialog opened with the menu on its up-to-date page; a check that never got an answer
+        // must not leave it saying so. A time-out ends here too.
+        [self](QString url, QNetworkReply::NetworkError error) {
+            if (!self)
+                return;
+            self->onHttpError(url, error);
+            self->view->toShowUpdatePage(MainWindowView::UpdateCheckFailedPage);
+        });
 }
 
 void MainWindowPresenter::recvUpdataSignalNoUpdata()

@@ -1454,6 +1454,32 @@ private slots:
         QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}), shown);
     }
 
+    // A menu check that gets no answer turns the dialog (opened on its up-to-date page with the
+    // menu) to the page that says so, once, for a network error and for a time-out alike.
+    void menuCheckWithoutAnswerShowsTheFailure_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("connection dropped") << int(ScriptedReply::CloseConnection);
+        QTest::newRow("no answer") << int(ScriptedReply::NoAnswer);
+    }
+    void menuCheckWithoutAnswerShowsTheFailure()
+    {
+        QFETCH(int, mode);
+        Rig rig;
+        ScriptedReply failing;
+        failing.mode = ScriptedReply::Mode(mode);
+        rig.server.setReply("/Vorlix/version/appVersion", failing);
+        MainWindowPresenter &p = rig.make();
+        rig.http->setTimeouts(200, 100);
+        QSignalSpy versions(&p, &MainWindowPresenter::signalAppVersion);
+        p.checkNewestAppVersion();
+        QTRY_COMPARE(rig.view.trace({"toShowUpdatePage"}), QStringList{"toShowUpdatePage(3)"});
+        QTest::qWait(250);
+        QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}),
+                 QStringList{"toShowUpdatePage(3)"});
+        QCOMPARE(versions.count(), 0);
+    }
+
     void laterStopsThePeriodicCheck()
     {
         Rig rig;

@@ -1,4 +1,4 @@
-// The update dialog's three pages, and the guidance pictures and start-up prompt, of each set.
+// The update dialog's four pages, and the guidance pictures and start-up prompt, of each set.
 #include "Gallery.h"
 
 #include "views/GuidanceDialogLeaves.h"
@@ -19,6 +19,8 @@ static const GalleryRegistration update{
          dialog->setProgressValue(42);
          dialog->setCurrentPage(2);
          save(QStringLiteral("UpdateDialog%1-download").arg(n), dialog);
+         dialog->setCurrentPage(3);
+         save(QStringLiteral("UpdateDialog%1-check-failed").arg(n), dialog);
          dialog->hide();
      }}};
 
