@@ -22,7 +22,7 @@
 
 namespace {
 
-QWidget *mainWindowFor(ResolutionSet set)
+MainWindowBase *mainWindowFor(ResolutionSet set)
 {
     switch (set) {
     case ResolutionSet::R4096:
@@ -87,11 +87,11 @@ int qMain(int argc, char **argv)
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     qDebug() << "current deskRect: " << desk.width() << desk.height();
 
-    QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
+    MainWindowBase *window = mainWindowFor(chooseResolutionSet(desk.width()));
     app->setMainWindow(window);
-    window->hide();
+    window->showAtStart();
     // Start-up timing (bench/bench_startup): end as soon as the event loop runs with the main
-    // window made and hidden, so that the wall time and peak memory of a start can be read.
+    // window made and placed, so that the wall time and peak memory of a start can be read.
     if (qEnvironmentVariableIsSet("VORLIX_QUIT_WHEN_STARTED"))
         QTimer::singleShot(0, app, &QCoreApplication::quit);
     return app->exec();
