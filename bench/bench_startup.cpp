@@ -4,8 +4,8 @@
 //
 //   bench_startup [runs]        each program started `runs` times, in turn, after one warm-up
 //                               start each: wall time from fork to exit (both end as soon as
-//                               their event loop runs with the main window made: hidden, or
-//                               shown when no tray host runs) and peak RSS from wait4.
+//                               their event loop runs with the main window hidden) and peak RSS
+//                               from wait4.
 //   bench_startup --idle [s]    the main program started and left alone: context switches of
 //                               each of its threads over `s` seconds (10 by default). Twice:
 //                               with the maker's server played on loopback by the driver, which

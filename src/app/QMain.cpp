@@ -91,7 +91,7 @@ int qMain(int argc, char **argv)
     app->setMainWindow(window);
     window->showAtStart();
     // Start-up timing (bench/bench_startup): end as soon as the event loop runs with the main
-    // window made and placed, so that the wall time and peak memory of a start can be read.
+    // window made and hidden, so that the wall time and peak memory of a start can be read.
     if (qEnvironmentVariableIsSet("VORLIX_QUIT_WHEN_STARTED"))
         QTimer::singleShot(0, app, &QCoreApplication::quit);
     return app->exec();

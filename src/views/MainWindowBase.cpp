@@ -515,17 +515,25 @@ bool MainWindowBase::registerNative()
 
 void MainWindowBase::showAtStart()
 {
+    hide();
     m_waitsForTrayHost = !QSystemTrayIcon::isSystemTrayAvailable();
-    if (!m_waitsForTrayHost) {
-        hide();
+    if (!m_waitsForTrayHost)
         return;
-    }
+    m_trayHostWatch = new TrayHostWatch(this);
+    connect(m_trayHostWatch, &TrayHostWatch::appeared, this, &MainWindowBase::onTrayHostAppeared);
+    // A panel started with the session may bring its tray a moment after us: the window opens only
+    // when none has come by then, and the start itself stays as short as with a tray.
+    QTimer::singleShot(kTrayHostGraceMs, this, &MainWindowBase::onTrayHostGraceOver);
+}
+
+void MainWindowBase::onTrayHostGraceOver()
+{
+    if (!m_waitsForTrayHost || isVisible())
+        return;
     qDebug() << "no system tray: the main window stays open until a tray host appears";
     centreOnDesk();
     show();
     m_shownForMissingTray = true;
-    m_trayHostWatch = new TrayHostWatch(this);
-    connect(m_trayHostWatch, &TrayHostWatch::appeared, this, &MainWindowBase::onTrayHostAppeared);
 }
 
 void MainWindowBase::onTrayHostAppeared()

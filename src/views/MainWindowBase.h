@@ -37,9 +37,11 @@ public:
     static void setNeighboursFactory(std::function<MainWindowNeighbours *(ResolutionSet)> factory);
 
     void show();
-    // Start-up: hidden, for the tray icon to open; shown while the desktop has no tray host, as
-    // nothing could open it then (its close button minimises it until a host appears).
+    // Start-up: hidden, for the tray icon to open; on a desktop that has no tray host shortly after
+    // the start, shown, as nothing could open it then (its close button minimises it until a host
+    // appears).
     void showAtStart();
+    static constexpr int kTrayHostGraceMs = 2000;
     bool waitsForTrayHost() const { return m_waitsForTrayHost; }
     int getDeviceModeType() const { return mPresenter->getDeviceModeType(); }
     bool isDeviceReady() const { return mPresenter->isDeviceReady(); }
@@ -88,6 +90,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The wait for a tray host after the start is over.
+    void onTrayHostGraceOver();
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

@@ -13,6 +13,7 @@ public:
     explicit TestWindow(MainWindowServices services)
         : MainWindowBase(ResolutionSet::R1920, nullptr, services)
     {}
+    using MainWindowBase::onTrayHostGraceOver;
 };
 
 } // namespace
@@ -39,14 +40,16 @@ private slots:
         QVERIFY(!TrayHost::isOwned());
     }
 
-    // Without a tray the window opens and its close button only minimises it; when a host
-    // appears the minimised window goes hidden and closing hides from then on. A window made
-    // while the host is there starts hidden.
+    // Without a tray the window opens once the start's wait for a host is over, and its close
+    // button only minimises it; when a host appears the minimised window goes hidden and closing
+    // hides from then on. A window made while the host is there starts hidden.
     void closesToTheTrayOnlyOnceThereIsOne()
     {
         TestWindow window(rig.services());
         window.showAtStart();
         QVERIFY(window.waitsForTrayHost());
+        QVERIFY(window.isHidden());
+        window.onTrayHostGraceOver();
         QVERIFY(window.isVisible());
         QVERIFY(!window.isMinimized());
 
@@ -78,6 +81,7 @@ private slots:
         TestWindow window(rig.services());
         window.showAtStart();
         QVERIFY(window.waitsForTrayHost());
+        window.onTrayHostGraceOver();
         window.onShowMainView(2);
 
         TrayHost tray;
@@ -85,6 +89,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.waitsForTrayHost(), 10000);
         QVERIFY(window.isVisible());
         clickClose(window);
+        QVERIFY(window.isHidden());
+    }
+
+    // A panel that brings its tray soon after the start: the window never opens.
+    void aHostComingDuringTheStartsWaitKeepsTheWindowHidden()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        TestWindow window(rig.services());
+        window.showAtStart();
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.waitsForTrayHost(), 10000);
+        window.onTrayHostGraceOver();
         QVERIFY(window.isHidden());
     }
 };
