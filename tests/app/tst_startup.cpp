@@ -103,6 +103,15 @@ private:
 
     static bool logHas(const QByteArray &text) { return read(AppPaths::logFilePath()).contains(text); }
 
+    // Whether one of the program's windows of this size is on the screen.
+    static bool isShown(XWindowProbe &probe, const QSize &size)
+    {
+        for (const QRect &window : probe.viewableWindows("Vorlix"))
+            if (window.size() == size)
+                return true;
+        return false;
+    }
+
 private slots:
     void cleanup()
     {
@@ -243,12 +252,7 @@ private slots:
                                            : Sizes{{357, 512}, {263, 168}};
         XWindowProbe probe;
         QVERIFY(probe.isOpen());
-        const auto shown = [&probe](const QSize &size) {
-            for (const QRect &window : probe.viewableWindows("Vorlix"))
-                if (window.size() == size)
-                    return true;
-            return false;
-        };
+        const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
         // A desktop with a tray, where the window waits hidden behind its icon.
         TrayHost tray;
         QVERIFY(tray.start());
@@ -294,12 +298,7 @@ private slots:
         const QSize mainWindow(493, 708), trayPanel(284, 708); // the 1920 set
         XWindowProbe probe;
         QVERIFY(probe.isOpen());
-        const auto shown = [&probe](const QSize &size) {
-            for (const QRect &window : probe.viewableWindows("Vorlix"))
-                if (window.size() == size)
-                    return true;
-            return false;
-        };
+        const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
         QVERIFY(!TrayHost::isOwned());
 
         makeFolder(true);

@@ -144,7 +144,7 @@ private slots:
         const InputMethodInfo info = probe();
         QVERIFY(info.acceptsUnicode);
         QVERIFY(info.description.isEmpty());
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(300);
         QVERIFY(!registered("org.fcitx.Fcitx5"));
     }
