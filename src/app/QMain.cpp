@@ -24,7 +24,7 @@
 
 namespace {
 
-QWidget *mainWindowFor(ResolutionSet set)
+MainWindowBase *mainWindowFor(ResolutionSet set)
 {
     switch (set) {
     case ResolutionSet::R4096:
@@ -93,9 +93,9 @@ int qMain(int argc, char **argv)
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     qDebug() << "current deskRect: " << desk.width() << desk.height();
 
-    QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
+    MainWindowBase *window = mainWindowFor(chooseResolutionSet(desk.width()));
     app->setMainWindow(window);
-    window->hide();
+    window->showAtStart();
     // The accessibility bus (where other programs publish their caret) is joined from its own
     // thread once the event loop runs.
     QTimer::singleShot(0, app, [] { ForegroundWindow::instance().watchCaret(); });
