@@ -7,10 +7,13 @@
 //                               their event loop runs with the main window hidden) and peak RSS
 //                               from wait4.
 //   bench_startup --idle [s]    the main program started and left alone: context switches of
-//                               each of its threads over `s` seconds (10 by default). Twice:
-//                               with the maker's server played on loopback by the driver, which
-//                               answers every request of the start-up chain (no receiver is
-//                               plugged), and with the server out of reach.
+//                               each of its threads, and the lines it logs, over `s` seconds (10
+//                               by default). Three times: with the maker's server played on
+//                               loopback by the driver, which answers every request of the
+//                               start-up chain (no receiver is plugged); with the server out of
+//                               reach behind a name that does not resolve; and with it out of
+//                               reach behind a loopback port that drops every connection at
+//                               once, where the driver counts the attempts.
 //
 // Every start gets a fresh VORLIX_HOME and XDG_RUNTIME_DIR; the daemon that the main program
 // starts is told to quit after each start.
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QMap>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -248,18 +253,57 @@ void serveStartupChain(HttpStandIn &server)
     json("/Vorlix/device/register", "{\"code\":1,\"data\":{\"id\":42}}");
 }
 
-// One idle count; server: the stand-in the program is pointed at, or none for the maker's
-// server out of reach.
-int idle(const QString &program, int seconds, HttpStandIn *server)
+// A server out of reach that still counts: every connection is dropped as soon as it comes.
+class DroppingServer : public QTcpServer
+{
+public:
+    int connections = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        ++connections;
+        QTcpSocket socket;
+        socket.setSocketDescriptor(descriptor);
+        socket.abort();
+    }
+};
+
+// Lines in the program's log folder, and among them those that contain `needle` (when given).
+struct LogCount
+{
+    long lines = 0;
+    long matching = 0;
+};
+
+LogCount logLines(const QString &folder, const QByteArray &needle)
+{
+    LogCount count;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + '/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        count.lines += text.count('\n');
+        if (!needle.isEmpty())
+            count.matching += text.count(needle);
+    }
+    return count;
+}
+
+// One idle count. port: where the program finds the maker's server (and the location service),
+// 0 for the shipped address; server: the stand-in there, if any; dropping: the dropping
+// listener there, if any.
+int idle(const QString &program, int seconds, quint16 port, HttpStandIn *server, DroppingServer *dropping)
 {
     Surroundings where;
-    if (server) {
+    if (port) {
         QDir(where.home.path()).mkpath(QStringLiteral("data"));
         QFile ini(where.home.path() + QStringLiteral("/data/service.ini"));
         if (!ini.open(QIODevice::WriteOnly))
             return 1;
         ini.write(QStringLiteral("[server]\nhost=127.0.0.1:%1\n[location]\nhost=127.0.0.1:%1\n")
-                      .arg(server->port())
+                      .arg(port)
                       .toUtf8());
     }
     Started s = start(program, where, false);
@@ -273,9 +317,14 @@ int idle(const QString &program, int seconds, HttpStandIn *server)
     std::printf("pid %d settled; counting %d s\n", int(s.pid), seconds);
     std::fflush(stdout);
     const int asked = server ? server->requests().size() : 0;
+    const int dropped = dropping ? dropping->connections : 0;
+    // The start-up chain's two retried steps log each request they send.
+    const QByteArray sends[] = {"getDeviceInfoList...", "getIFlyLanguageList..."};
+    const LogCount logged = logLines(log, sends[0]), loggedLanguages = logLines(log, sends[1]);
     const QMap<QString, ThreadCount> before = threadCounts(s.pid);
     pause(seconds * 1000);
     const QMap<QString, ThreadCount> after = threadCounts(s.pid);
+    const LogCount loggedNow = logLines(log, sends[0]), loggedLanguagesNow = logLines(log, sends[1]);
     long total = 0;
     std::printf("%-8s %-16s %10s %12s\n", "tid", "thread", "voluntary", "involuntary");
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -286,6 +335,16 @@ int idle(const QString &program, int seconds, HttpStandIn *server)
                     it->involuntary - b.involuntary, before.contains(it.key()) ? "" : "  (new)");
     }
     std::printf("wake-ups over %d s: %ld (%.1f per second)\n", seconds, total, double(total) / seconds);
+    const long lines = loggedNow.lines - logged.lines;
+    const long sent =
+        loggedNow.matching - logged.matching + loggedLanguagesNow.matching - loggedLanguages.matching;
+    std::printf("log lines over %d s: %ld (%.1f per minute)\n", seconds, lines, lines * 60.0 / seconds);
+    std::printf("catalogue and language requests sent (from the log) over %d s: %ld (%.1f per minute)\n",
+                seconds, sent, sent * 60.0 / seconds);
+    if (dropping) {
+        const int n = dropping->connections - dropped;
+        std::printf("connections dropped over %d s: %d (%.1f per minute)\n", seconds, n, n * 60.0 / seconds);
+    }
     if (server) {
         QMap<QByteArray, int> paths;
         for (const RecordedRequest &r : server->requests())
@@ -301,17 +360,22 @@ int idle(const QString &program, int seconds, HttpStandIn *server)
     return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0 ? 0 : 1;
 }
 
-int idleBoth(const QString &program, int seconds)
+int idleAll(const QString &program, int seconds)
 {
     HttpStandIn server;
     if (!server.listen())
         return 1;
     serveStartupChain(server);
     std::printf("== server answering on 127.0.0.1:%d\n", server.port());
-    const int reachable = idle(program, seconds, &server);
-    std::printf("\n== server out of reach\n");
-    const int unreachable = idle(program, seconds, nullptr);
-    return reachable || unreachable;
+    const int reachable = idle(program, seconds, server.port(), &server, nullptr);
+    std::printf("\n== server out of reach: its name does not resolve\n");
+    const int unresolved = idle(program, seconds, 0, nullptr, nullptr);
+    DroppingServer dropping;
+    if (!dropping.listen(QHostAddress::LocalHost))
+        return 1;
+    std::printf("\n== server out of reach: 127.0.0.1:%d drops every connection\n", dropping.serverPort());
+    const int refused = idle(program, seconds, dropping.serverPort(), nullptr, &dropping);
+    return reachable || unresolved || refused;
 }
 
 } // namespace
@@ -323,7 +387,7 @@ int main(int argc, char **argv)
     const QString program = bin + QStringLiteral("/Vorlix_Standard");
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--idle"))
-        return idleBoth(program, args.size() > 1 ? args.at(1).toInt() : 10);
+        return idleAll(program, args.size() > 1 ? args.at(1).toInt() : 10);
     return compareStarts(program, bin + QStringLiteral("/bench_bare_widgets"),
                          args.isEmpty() ? 20 : args.at(0).toInt());
 }

@@ -35,6 +35,30 @@ function(vorlix_add_library name dir)
     endif()
 endfunction()
 
+# vorlix_claim_picture_outputs(<manifest> <resource prefix> <output> ...)
+# Records which manifest writes each resource path and fails the configure step (after listing
+# every clash) when a path is written twice: two bundles holding one path show whichever Qt
+# finds first, so a window can end up with a picture drawn for another. A picture several
+# windows share comes from one line.
+function(vorlix_claim_picture_outputs manifest prefix)
+    string(REGEX REPLACE "/+$" "" _prefix "${prefix}")
+    file(RELATIVE_PATH _name ${PROJECT_SOURCE_DIR} ${manifest})
+    set(_clashes "")
+    foreach(_file IN LISTS ARGN)
+        set(_path "${_prefix}/${_file}")
+        get_property(_owner GLOBAL PROPERTY "VORLIX_PICTURE ${_path}")
+        if(_owner)
+            string(APPEND _clashes "\n  :${_path}  (${_owner} and ${_name})")
+        else()
+            set_property(GLOBAL PROPERTY "VORLIX_PICTURE ${_path}" "${_name}")
+        endif()
+    endforeach()
+    if(_clashes)
+        message(SEND_ERROR "Pictures written by more than one manifest line; draw each once and "
+                            "let every window that shows it load that one:${_clashes}")
+    endif()
+endfunction()
+
 # vorlix_add_pictures(<target> <bundle> <manifest> PREFIX <resource prefix>)
 # Renders the SVG sources that <manifest> lists (see resources/render/main.cpp for its lines)
 # into PNG files at build time and compiles them into <target> as the resource bundle <bundle>,
@@ -83,6 +107,7 @@ function(vorlix_add_pictures target bundle manifest)
             list(APPEND _files ${_output})
         endif()
     endforeach()
+    vorlix_claim_picture_outputs(${_manifest} ${ARG_PREFIX} ${_files})
     list(REMOVE_DUPLICATES _sources)
     set(_outputs "")
     set(_qrc "<RCC>\n    <qresource prefix=\"${ARG_PREFIX}\">\n")

@@ -82,7 +82,7 @@ KEYBOARD = {1366: ((553, 112), (533, 29), 18, (53, 19), (15, 15), (38, 51)),
             1920: ((782, 159), (754, 41), 26, (75, 26), (18, 18), (50, 68)),
             4096: ((1560, 312), (1508, 82), 52, (150, 52), (36, 36), (100, 136))}
 SWITCH = [(MAIN, "#FFFFFF", "none", MAIN), (HOVER, "#FFFFFF", "none", MAIN), (FIELD, "#FFFFFF", SELECT, MAIN)]
-for res, ((w, h), (fw, fh), ks, (ew, eh), (cw, ch), (sw, sh)) in KEYBOARD.items():
+for res, ((w, h), (fw, fh), ks, (ew, eh), _, (sw, sh)) in KEYBOARD.items():
     vector = res == 4096
     folder = V19 if vector else RASTER[res] + "/PaddleWords/"
     s = w / 782
@@ -92,10 +92,7 @@ for res, ((w, h), (fw, fh), ks, (ew, eh), (cw, ch), (sw, sh)) in KEYBOARD.items(
           radius=round(6 * s), vector=vector)
     if not vector:
         panel(folder + "translation_symbol_panel_frame.png", fw, fh, MAIN, MAIN, radius=round(4 * s))
-    close = "translation_symbol_panel_close"
-    for i, (bg, fg) in enumerate(ON_LIGHT):
-        name = f"{close}{i + 1}.svg" if vector else f"{close}000{i + 1}.png"
-        key(folder + name, cw, ch, "×", bg, fg, vector=vector, fs=round(cw * 0.8, 1))
+    # The close button is the long message's too: drawn once in resources/shared.
     for page in range(2):
         for i, (chbg, chfg, enbg, enfg) in enumerate(SWITCH):
             look = dict(chbg=chbg, chfg=chfg, enbg=enbg, enfg=enfg, line=FIELD)

@@ -2,9 +2,11 @@
 
 #include "app/SingleApplication.h"
 #include "core/CrashReportFilter.h"
+#include "core/DaemonQuitMessage.h"
 #include "core/LogMessageHandler.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
+#include "platform/ForegroundWindow.h"
 #include "platform/LocalInstance.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-QWidget *mainWindowFor(ResolutionSet set)
+MainWindowBase *mainWindowFor(ResolutionSet set)
 {
     switch (set) {
     case ResolutionSet::R4096:
@@ -67,7 +69,11 @@ int qMain(int argc, char **argv)
     UserConfigUtils *settings = UserConfigUtils::getInstance();
     installLogMessageHandler();
     CrashReportFilter::install(settings);
-    QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, &QCoreApplication::quit);
+    // A quit signal (log-out, `kill`) is an orderly end like the quit dialog's: the daemon goes too.
+    QObject::connect(QuitSignals::install(), &QuitSignals::quitRequested, app, [] {
+        DaemonQuitMessage::send();
+        QCoreApplication::quit();
+    });
 
     // Missing or unreadable fonts are ignored: the system's fonts stand in.
     const QString res = AppPaths::programDir() + QStringLiteral("/res/");
@@ -84,9 +90,12 @@ int qMain(int argc, char **argv)
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     qDebug() << "current deskRect: " << desk.width() << desk.height();
 
-    QWidget *window = mainWindowFor(chooseResolutionSet(desk.width()));
+    MainWindowBase *window = mainWindowFor(chooseResolutionSet(desk.width()));
     app->setMainWindow(window);
-    window->hide();
+    window->showAtStart();
+    // The accessibility bus (where other programs publish their caret) is joined from its own
+    // thread once the event loop runs.
+    QTimer::singleShot(0, app, [] { ForegroundWindow::instance().watchCaret(); });
     // Start-up timing (bench/bench_startup): end as soon as the event loop runs with the main
     // window made and hidden, so that the wall time and peak memory of a start can be read.
     if (qEnvironmentVariableIsSet("VORLIX_QUIT_WHEN_STARTED"))

@@ -1,5 +1,6 @@
 #include "core/CrashReportFilter.h"
 
+#include "core/ClientVersion.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
 #include "platform/FatalSignalHook.h"
@@ -10,7 +11,7 @@
 #include <QSet>
 #include <QSysInfo>
 
-const char *const CrashReportFilter::kClientVersion = "1.0.0.6";
+const char *const CrashReportFilter::kClientVersion = BuildInfo::ClientVersion;
 
 namespace {
 

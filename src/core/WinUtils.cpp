@@ -128,13 +128,28 @@ void WinUtils::sendUnicode(char16_t unit)
     }
 }
 
+QString WinUtils::textAsTyped(const QString &text)
+{
+    QString typed;
+    typed.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit == 0)
+            break;
+        if (unit == u'\r' || unit == u'\n') {
+            typed += QLatin1Char(' ');
+            if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (unit >= 0x20 && !(unit >= 0x7F && unit < 0xA0)) {
+            typed += QChar(unit);
+        }
+    }
+    return typed;
+}
+
 void WinUtils::sendText(const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    for (const QChar unit : text) {
-        if (unit.unicode() == 0)
-            break;
+    for (const QChar unit : textAsTyped(text)) {
         sendUnicode(unit.unicode());
         mSleeper(mSendInterval);
     }

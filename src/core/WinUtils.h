@@ -37,7 +37,13 @@ public:
     void sendBackspace();
     void sendDelete();
     void sendUnicode(char16_t unit);
+    // Types `text` as characters only, as textAsTyped gives it: text from the speech and
+    // translation services must not press Return, Tab or Backspace in the user's program.
+    // Deliberate keys go through the send... functions above.
     void sendText(const QString &text);
+    // What sendText types of `text`: the units up to the first zero unit, each line break (CR,
+    // LF or CR LF) as one space, other C0 and C1 control characters left out.
+    static QString textAsTyped(const QString &text);
 
     bool CheckInputMethod();
     QString getCurInputMethodName();

@@ -20,6 +20,9 @@ public:
     virtual QString className() = 0;
     // True when the foreground window (not the desktop) covers the whole screen.
     virtual bool coversScreen() = 0;
+    // Starts following the caret where that takes a connection of its own; returns at once.
+    // Called once the main window is up, so that the connection stays off the start path.
+    virtual void watchCaret() {}
 
     static std::unique_ptr<ForegroundWindow> createDefault();
 };

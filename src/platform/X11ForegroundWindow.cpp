@@ -103,12 +103,18 @@ bool X11ForegroundWindow::ensureDisplay()
 
 std::optional<QPoint> X11ForegroundWindow::caretPosition()
 {
-    return std::nullopt;
+    return m_caretWatch.caret();
 }
 
+// The bus knows one caret, the focused text object's; no second route gives another.
 std::optional<QPoint> X11ForegroundWindow::focusCaretPosition()
 {
-    return std::nullopt;
+    return m_caretWatch.caret();
+}
+
+void X11ForegroundWindow::watchCaret()
+{
+    m_caretWatch.start();
 }
 
 unsigned long X11ForegroundWindow::activeWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtspiCaretWatch.h"
 #include "platform/ForegroundWindow.h"
 
 struct _XDisplay;
@@ -17,6 +18,8 @@ public:
     std::optional<QPoint> focusCaretPosition() override;
     QString className() override;
     bool coversScreen() override;
+    void watchCaret() override;
+    AtspiCaretWatch &caretWatch() { return m_caretWatch; }
 
 private:
     bool ensureDisplay();
@@ -26,4 +29,5 @@ private:
 
     _XDisplay *m_display = nullptr;
     bool m_openTried = false;
+    AtspiCaretWatch m_caretWatch;
 };

@@ -11,23 +11,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 namespace {
 
+// Text is typed as characters only: a control character is no key (not even "\n" as Return or
+// "\b" as BackSpace), so text from outside cannot edit or send what the user has written.
 KeySym keysymForCodePoint(char32_t cp)
 {
-    switch (cp) {
-    case '\n':
-    case '\r':
-        return XK_Return;
-    case '\t':
-        return XK_Tab;
-    case '\b':
-        return XK_BackSpace;
-    default:
-        break;
-    }
     if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
         return NoSymbol;
     // Latin-1 characters are their own keysyms; everything else has a Unicode keysym.
@@ -126,11 +116,6 @@ bool XTestKeyInjector::typeUnit(char16_t unit)
 
 bool XTestKeyInjector::typeCodePoint(char32_t codePoint)
 {
-    // "\r\n" is one line break, not two presses of Return.
-    const bool secondHalfOfCrLf = codePoint == '\n' && m_lastCodePoint == '\r';
-    m_lastCodePoint = codePoint;
-    if (secondHalfOfCrLf)
-        return true;
     const KeySym sym = keysymForCodePoint(codePoint);
     if (sym == NoSymbol)
         return true; // a control character with no key: nothing to type

@@ -47,6 +47,5 @@ private:
     std::vector<Lent> m_spare;
     quint64 m_useCounter = 0;
     char16_t m_pendingHigh = 0;
-    char32_t m_lastCodePoint = 0;
     QTimer m_restoreTimer;
 };

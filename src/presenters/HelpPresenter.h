@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClientVersion.h"
 #include "core/UserConfigUtils.h"
 #include "net/HttpManager.h"
 #include "platform/AppPaths.h"
@@ -25,7 +26,7 @@ class HelpPresenter : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *kClientVersion = "1.0.0.6";
+    static constexpr const char *kClientVersion = BuildInfo::ClientVersion;
 
     explicit HelpPresenter(HelpView *view, HelpServices services = {});
 

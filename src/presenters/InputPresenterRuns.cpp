@@ -1,6 +1,7 @@
 // Recognition runs of the voice input presenter: starting and stopping the engines, their
 // events, and what becomes of the recognised text.
 
+#include "core/ClientVersion.h"
 #include "core/HeaderConstants.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int MaxVolumeLevel = 12;
 constexpr int SearchSilenceReports = 50;
 constexpr int DictationSilenceReports = 250;
-const QString AppVersion = QStringLiteral("1.0.0.6");
+const QString AppVersion = QString::fromLatin1(BuildInfo::ClientVersion);
 
 QString traditionalMark()
 {

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -76,8 +75,9 @@ void IntentRunner::handleIntent(const SemanticParsingResult &result, const QStri
     switch (result.serviceCategory) {
     case 19:
         MouseButtonInjector::instance().clickFirstExtendedButton();
-        runProgram(result);
         mInputView->setInputText(QStringLiteral("正在打开..."));
+        if (!startInstalledProgram(result.website))
+            searchInstead(result, searchText);
         return;
     case 20:
         MouseButtonInjector::instance().clickFirstExtendedButton();
@@ -85,9 +85,11 @@ void IntentRunner::handleIntent(const SemanticParsingResult &result, const QStri
         return;
     case 21:
         MouseButtonInjector::instance().clickFirstExtendedButton();
-        qDebug() << "IntentRunner: starting" << result.website;
-        ProgramLauncher::instance().startDetached(result.website, {});
         mInputView->setInputText(QStringLiteral("正在打开..."));
+        if (UrlOpener::isWebAddress(QUrl(result.website, QUrl::TolerantMode)))
+            openAddress(result.website);
+        else if (!startInstalledProgram(result.website))
+            searchInstead(result, searchText);
         return;
     case 23:
         queryTickets(result);
@@ -102,16 +104,16 @@ void IntentRunner::handleIntent(const SemanticParsingResult &result, const QStri
     }
 }
 
-void IntentRunner::runProgram(const SemanticParsingResult &result)
+QString IntentRunner::programInside(const RegeditApp &app, const QString &path)
 {
-    QStringList arguments = QProcess::splitCommand(result.website);
-    if (arguments.isEmpty()) {
-        qWarning() << "IntentRunner: no program in" << result.website;
-        return;
-    }
-    const QString program = arguments.takeFirst();
-    qDebug() << "IntentRunner: starting" << program << "with" << arguments;
-    ProgramLauncher::instance().startDetached(program, arguments);
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
+    // Symbolic links and ".." are resolved first: the reply names the file, the scan the folder.
+    const QString folder = QFileInfo(app.location).canonicalFilePath();
+    if (folder.isEmpty() || !file.canonicalFilePath().startsWith(folder + QLatin1Char('/')))
+        return QString();
+    return path;
 }
 
 QString IntentRunner::installedFile(const QString &name, const QString &relative) const
@@ -121,18 +123,62 @@ QString IntentRunner::installedFile(const QString &name, const QString &relative
             continue;
         const QString path = app.location + QStringLiteral("/") + relative;
         qDebug() << "path:" << path;
-        const QFileInfo file(path);
-        if (!file.exists())
-            return QString();
-        const QString folder = QFileInfo(app.location).canonicalFilePath();
-        const QString canonical = file.canonicalFilePath();
-        if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/'))) {
+        const QString inside = programInside(app, path);
+        if (inside.isEmpty() && QFileInfo::exists(path))
             qWarning() << "IntentRunner: path leaves the install folder, not started:" << path;
-            return QString();
-        }
-        return path;
+        return inside;
     }
     return QString();
+}
+
+QString IntentRunner::installedProgram(const QString &reference) const
+{
+    if (reference.isEmpty())
+        return QString();
+    for (const RegeditApp &app : mRegeditApps) {
+        if (app.displayName != reference)
+            continue;
+        // The scan knows the folder, not the program: take the program named like the application.
+        const QFileInfoList programs =
+            QDir(app.location).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
+        for (const QFileInfo &program : programs) {
+            if (program.fileName().compare(reference, Qt::CaseInsensitive) == 0)
+                return programInside(app, program.filePath());
+        }
+        return QString();
+    }
+    if (!QFileInfo(reference).isAbsolute())
+        return QString();
+    for (const RegeditApp &app : mRegeditApps) {
+        const QString program = programInside(app, reference);
+        if (!program.isEmpty())
+            return program;
+    }
+    return QString();
+}
+
+bool IntentRunner::startInstalledProgram(const QString &reference)
+{
+    const QString program = installedProgram(reference);
+    if (program.isEmpty()) {
+        qWarning() << "IntentRunner: not an installed program, not started:" << reference;
+        return false;
+    }
+    qDebug() << "IntentRunner: starting" << program;
+    ProgramLauncher::instance().startDetached(program, {});
+    return true;
+}
+
+void IntentRunner::searchInstead(const SemanticParsingResult &result, const QString &searchText)
+{
+    QString address;
+    if (!JsonUtils::isEmpty(result.searchUrl))
+        address = result.searchUrl;
+    else if (mUserHabits.contains(DefaultServiceCategory))
+        address = withWord(mUserHabits.value(DefaultServiceCategory).searchUrl, searchText);
+    else
+        address = withWord(QStringLiteral("https://%1/s?ie=UTF-8&wd=*").arg(mSearchHost), searchText);
+    openAddress(address);
 }
 
 void IntentRunner::openInstalledFile(const SemanticParsingResult &result, const QString &searchText)
@@ -147,14 +193,7 @@ void IntentRunner::openInstalledFile(const SemanticParsingResult &result, const 
             return;
         }
     }
-    QString address;
-    if (!JsonUtils::isEmpty(result.searchUrl))
-        address = result.searchUrl;
-    else if (mUserHabits.contains(DefaultServiceCategory))
-        address = withWord(mUserHabits.value(DefaultServiceCategory).searchUrl, searchText);
-    else
-        address = withWord(QStringLiteral("https://%1/s?ie=UTF-8&wd=*").arg(mSearchHost), searchText);
-    openAddress(address);
+    searchInstead(result, searchText);
 }
 
 void IntentRunner::queryTickets(const SemanticParsingResult &result)

@@ -14,9 +14,9 @@ class PreferencesUtils;
 // Turns the server's reading of a voice command into an action here: a program, an installed
 // application's file, a web site, a web search or a ticket query, and remembers the user's
 // preferred site per topic. Also the plain web search for sentences the server cannot read.
-// Everything taken from a reply is treated as outside input: programs start without a shell,
-// paths stay inside their install folder, only web addresses are opened and search words are
-// percent-encoded.
+// Everything taken from a reply is treated as outside input: only installed programs start, with
+// no arguments from the reply and never through a shell, paths stay inside their install folder,
+// only web addresses are opened and search words are percent-encoded.
 class IntentRunner
 {
 public:
@@ -35,13 +35,22 @@ public:
     int serviceCategory() const { return mServiceCategory; }
 
 private:
-    void runProgram(const SemanticParsingResult &result);
+    // Starts, without arguments, the installed program that `reference` names; false (logged)
+    // when it names none.
+    bool startInstalledProgram(const QString &reference);
     void openInstalledFile(const SemanticParsingResult &result, const QString &searchText);
+    // The search a reply falls back to when it names nothing this computer may start.
+    void searchInstead(const SemanticParsingResult &result, const QString &searchText);
     void queryTickets(const SemanticParsingResult &result);
     void handleModel(const SemanticParsingResult &result);
     // The installed file `relative` of application `name`, or empty when there is none or the
     // path would leave the application's folder.
     QString installedFile(const QString &name, const QString &relative) const;
+    // The program an installed application's display name or a path inside its install folder
+    // names, or empty.
+    QString installedProgram(const QString &reference) const;
+    // `path` when it is a file inside `app`'s install folder once links are resolved, else empty.
+    static QString programInside(const RegeditApp &app, const QString &path);
     // Opens http and https addresses; anything else is refused and logged.
     bool openAddress(const QString &address);
 

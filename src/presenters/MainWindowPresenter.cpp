@@ -9,6 +9,7 @@
 #include "device/DeviceManager.h"
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
+#include "platform/NetworkWatch.h"
 #include "presenters/MainWindowView.h"
 #include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
@@ -49,8 +50,11 @@ MainWindowPresenter::MainWindowPresenter(MainWindowView *view, Services services
     , mVolumeManager(services.volumeManager ? services.volumeManager : VolumeManager::getInstance())
     , mHookManager(services.hookManager ? services.hookManager : HookManager::getInstance())
     , mBleManager(services.bleManager ? services.bleManager : BLEManager::getInstance())
+    , mNetworkWatch(services.network ? services.network : &NetworkWatch::instance())
     , mDeviceTickMs(services.deviceTickMs)
     , mHttpTickMs(services.httpTickMs)
+    , mChainRetryPauseMs(services.chainRetryPauseMs)
+    , mChainMaxRetryPauseMs(services.chainMaxRetryPauseMs)
 {
     initDatas();
 }
@@ -154,6 +158,10 @@ void MainWindowPresenter::initDatas()
     mTimerHttpController = makeTimer(this, mHttpTickMs, false);
     mHttpBeat = BeatTimer(mTimerHttpController, mHttpTickMs);
     connect(mTimerHttpController, &QTimer::timeout, this, &MainWindowPresenter::onTimerHttpController);
+    mTimerChainRetry = makeTimer(this, mChainRetryPauseMs, true);
+    mTimerChainRetry->setTimerType(Qt::PreciseTimer); // a coarse one may end the pause early
+    connect(mTimerChainRetry, &QTimer::timeout, this, &MainWindowPresenter::wakeHttpChain);
+    connect(mNetworkWatch, &NetworkWatch::signalNetworkUp, this, &MainWindowPresenter::onNetworkUp);
     startHttpChain();
 
     mTimerCheckVersion = makeTimer(this, CheckVersionMs, false);

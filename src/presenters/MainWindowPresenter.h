@@ -4,6 +4,7 @@
 #include "common/DeviceRecords.h"
 #include "common/IpInfo.h"
 #include "common/RecogLanguge.h"
+#include "core/ClientVersion.h"
 #include "device/HidDeviceInfo.h"
 #include "net/HttpRequest.h"
 #include "presenters/BeatTimer.h"
@@ -31,6 +32,7 @@ class HttpManager;
 class IFlySpeech;
 class IFlyWebSpeech;
 class MainWindowView;
+class NetworkWatch;
 class QNetworkProxy;
 class QTimer;
 class RecordManager;
@@ -57,9 +59,13 @@ struct MainWindowServices
     VolumeManager *volumeManager = nullptr;
     HookManager *hookManager = nullptr;
     BLEManager *bleManager = nullptr;
+    NetworkWatch *network = nullptr;
     // Tick intervals of the sequencer and the server chain; tests lengthen them and tick by hand.
     int deviceTickMs = 200;
     int httpTickMs = 200;
+    // The server chain's first pause after errors that come back at once, and its longest.
+    int chainRetryPauseMs = 1000;
+    int chainMaxRetryPauseMs = 60000;
 };
 
 // The presenter of the settings main window and everything that is not voice input: it brings
@@ -72,7 +78,7 @@ class MainWindowPresenter : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *ClientVersion = "1.0.0.6";
+    static constexpr const char *ClientVersion = BuildInfo::ClientVersion;
     static constexpr int DeviceTickMs = 200;
     static constexpr int HttpTickMs = 200;
     static constexpr int CheckVersionMs = 1200000;
@@ -148,6 +154,7 @@ public:
     bool isDeviceOpened() const { return mDeviceOpened; }
     const QTimer *timerDeviceController() const { return mTimerDeviceController; }
     const QTimer *timerHttpController() const { return mTimerHttpController; }
+    const QTimer *timerChainRetry() const { return mTimerChainRetry; }
     const QTimer *timerCheckVersion() const { return mTimerCheckVersion; }
     const QTimer *timerLowbatQuiet() const { return mTimerLowbatQuiet; }
     const QTimer *timerMinLowbatQuiet() const { return mTimerMinLowbatQuiet; }
@@ -329,6 +336,9 @@ private:
     void parkHttpChain();
     void wakeHttpChain();
     template <class F> auto chainStep(F step);
+    void chainRequestFailed(const char *what, QNetworkReply::NetworkError error);
+    void chainAnswered();
+    void onNetworkUp();
     void setDelayOpenTime(int ms);
     void onStartupVersion(const VersionInfo &info);
     void showNewVersion(const VersionInfo &info);
@@ -368,8 +378,11 @@ private:
     VolumeManager *mVolumeManager;
     HookManager *mHookManager;
     BLEManager *mBleManager;
+    NetworkWatch *mNetworkWatch;
     int mDeviceTickMs;
     int mHttpTickMs;
+    int mChainRetryPauseMs;
+    int mChainMaxRetryPauseMs;
 
     int mDeviceModeType = 1;
     QList<HidDeviceInfo> mHidDevices;
@@ -422,7 +435,9 @@ private:
     QTimer *mTimerCheckVersion = nullptr;
     ChainState mChain;
     int mChainRun = 0;
-    BeatTimer mHttpBeat; // live from a start until a receiver change stops the run
+    BeatTimer mHttpBeat;                // live from a start until a receiver change stops the run
+    QTimer *mTimerChainRetry = nullptr; // runs while the chain waits out errors that came at once
+    int mChainErrors = 0;               // such errors in a row
     bool mVersionStepEntered = false;
     HttpRequest::TimeoutFunc mHttpTimeoutFunc;
     HttpRequest::ErrorFunc mHttpErrorFunc;

@@ -35,11 +35,14 @@ void MainWindowPresenter::startHttpChain()
 {
     mChain = ChainState();
     ++mChainRun;
+    mChainErrors = 0;
+    mTimerChainRetry->stop();
     mHttpBeat.start();
 }
 
 void MainWindowPresenter::stopHttpChain()
 {
+    mTimerChainRetry->stop();
     mHttpBeat.stop();
 }
 
@@ -50,10 +53,44 @@ void MainWindowPresenter::parkHttpChain()
     mHttpBeat.rest();
 }
 
-// Something a tick looks at has changed.
+// Something a tick looks at has changed. While the chain waits out errors, only the end of the
+// wait brings it back.
 void MainWindowPresenter::wakeHttpChain()
 {
-    mHttpBeat.wake();
+    if (!mTimerChainRetry->isActive())
+        mHttpBeat.wake();
+}
+
+// A request of a retried step failed. One that failed at once (no network, a name that does not
+// resolve, a refused connection) would fail again on the next tick: from the second such error
+// in a row the chain waits before it tries again, twice as long after each further one, and logs
+// the error once per wait. A time-out paces itself; the error that ends it does not count.
+void MainWindowPresenter::chainRequestFailed(const char *what, QNetworkReply::NetworkError error)
+{
+    if (error == QNetworkReply::OperationCanceledError || ++mChainErrors < 2) {
+        qDebug() << what << error;
+        return;
+    }
+    const int doublings = qMin(mChainErrors - 2, 16);
+    const int pause = int(qMin<qint64>(qint64(mChainRetryPauseMs) << doublings, mChainMaxRetryPauseMs));
+    mTimerChainRetry->start(pause);
+    qDebug() << what << error << mChainErrors << "in a row, next try in" << pause << "ms";
+}
+
+// The server answered, or a request took its time: the network is there.
+void MainWindowPresenter::chainAnswered()
+{
+    mChainErrors = 0;
+    mTimerChainRetry->stop();
+}
+
+void MainWindowPresenter::onNetworkUp()
+{
+    if (mChainErrors == 0)
+        return;
+    qDebug() << "network up after" << mChainErrors << "errors in a row: the server chain tries again";
+    chainAnswered();
+    wakeHttpChain();
 }
 
 void MainWindowPresenter::onHttpTimeout(QString url)
@@ -77,6 +114,8 @@ void MainWindowPresenter::onTimerHttpController()
     HttpManager *http = mHttpManager;
     using NetError = QNetworkReply::NetworkError;
     mHttpBeat.beat();
+    if (mTimerChainRetry->isActive())
+        return parkHttpChain();
 
     if (!c.configRequested) {
         c.configRequested = true;
@@ -115,6 +154,7 @@ void MainWindowPresenter::onTimerHttpController()
         c.deviceListRequested = true;
         qDebug() << "getDeviceInfoList...";
         http->getDeviceInfoList(chainStep([this](bool ok, QList<DeviceInfo> list) {
+                                    chainAnswered();
                                     if (!ok) {
                                         qDebug() << "?????";
                                         return;
@@ -128,11 +168,12 @@ void MainWindowPresenter::onTimerHttpController()
                                 }),
                                 chainStep([this](QString) {
                                     mChain.deviceListRequested = false;
+                                    chainAnswered();
                                     qDebug() << "getDeviceInfoList timeout...";
                                 }),
                                 chainStep([this](QString, NetError error) {
                                     mChain.deviceListRequested = false;
-                                    qDebug() << "getDeviceInfoList error:" << error;
+                                    chainRequestFailed("getDeviceInfoList error:", error);
                                 }));
     }
     if (!c.deviceListFinished) {
@@ -146,6 +187,7 @@ void MainWindowPresenter::onTimerHttpController()
         c.languageListRequested = true;
         qDebug() << "getIFlyLanguageList...";
         http->getIFlyLanguageList(chainStep([this](bool ok, QList<RecogLanguge> list) {
+                                      chainAnswered();
                                       if (!ok) {
                                           qDebug() << "?????";
                                           return;
@@ -164,11 +206,12 @@ void MainWindowPresenter::onTimerHttpController()
                                   }),
                                   chainStep([this](QString) {
                                       mChain.languageListRequested = false;
+                                      chainAnswered();
                                       qDebug() << "getIFlyLanguageList timeout...";
                                   }),
                                   chainStep([this](QString, NetError error) {
                                       mChain.languageListRequested = false;
-                                      qDebug() << "getIFlyLanguageList error:" << error;
+                                      chainRequestFailed("getIFlyLanguageList error:", error);
                                   }));
     }
     if (!c.languageListFinished) {
@@ -340,7 +383,15 @@ void MainWindowPresenter::checkNewestAppVersion()
             else
                 self->showNewVersion(info);
         },
-        mHttpTimeoutFunc, mHttpErrorFunc);
+        mHttpTimeoutFunc,
+        // The dialog opened with the menu on its up-to-date page; a check that never got an answer
+        // must not leave it saying so. A time-out ends here too.
+        [self](QString url, QNetworkReply::NetworkError error) {
+            if (!self)
+                return;
+            self->onHttpError(url, error);
+            self->view->toShowUpdatePage(MainWindowView::UpdateCheckFailedPage);
+        });
 }
 
 void MainWindowPresenter::recvUpdataSignalNoUpdata()

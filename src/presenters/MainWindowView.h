@@ -129,6 +129,8 @@ class MainWindowView
 public:
     // Tray status: no data device found. The other codes are plain numbers.
     static constexpr int HID_ERROR = 1;
+    // The update dialog's page that says the version check could not reach the server.
+    static constexpr int UpdateCheckFailedPage = 3;
 
 #define VORLIX_DECLARE_VIEW_OPERATION(result, name, params, args) virtual result name params = 0;
     VORLIX_MAIN_WINDOW_VIEW_OPERATIONS(VORLIX_DECLARE_VIEW_OPERATION)

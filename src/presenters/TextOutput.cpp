@@ -22,10 +22,12 @@ int TextOutput::deleteChangedTail(const QString &text)
 void TextOutput::sendOutput(const QString &word)
 {
     qDebug() << "InputPresenter::sendOutput  word:" << word << ",  out word:" << mLastOutput;
-    const QString tail = word.mid(deleteChangedTail(word));
+    // Compared as typed: a left-out control character must not cost a Backspace later.
+    const QString typed = WinUtils::textAsTyped(word);
+    const QString tail = typed.mid(deleteChangedTail(typed));
     qDebug() << "out word:" << tail;
     mWinUtils->sendText(tail);
-    mLastOutput = word;
+    mLastOutput = typed;
 }
 
 QString TextOutput::restoreContent(const QString &content)

@@ -57,6 +57,8 @@ void UpdatePresenter::onButtonUpdate()
 
 void UpdatePresenter::onButtonCancel()
 {
+    // The aborted reply reports a last progress of nothing received; the bar stays where it was.
+    mCancelled = true;
     mHttpManager->cancelDownload();
 }
 
@@ -72,6 +74,7 @@ void UpdatePresenter::onButtonOnVerra()
 
 void UpdatePresenter::onUpdate()
 {
+    mCancelled = false;
     mView->setProgressValue(0);
     mView->setProgressMaximum(100);
     mView->setCurrentPage(2);
@@ -99,7 +102,7 @@ void UpdatePresenter::onUpdate()
     mHttpManager->downloadApp(
         url, path,
         [self](int total, int received) {
-            if (!self)
+            if (!self || self->mCancelled)
                 return;
             self->mView->setProgressMaximum(total);
             self->mView->setProgressValue(received);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DeviceRecords.h"
+#include "core/ClientVersion.h"
 #include "net/HttpManager.h"
 #include "platform/AppPaths.h"
 #include "platform/SignatureVerifier.h"
@@ -35,7 +36,7 @@ class UpdatePresenter : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *kClientVersion = "1.0.0.6";
+    static constexpr const char *kClientVersion = BuildInfo::ClientVersion;
     static constexpr const char *kInstallerName = "VorlixStandardInstaller.exe";
 
     explicit UpdatePresenter(UpdateView *view, UpdateServices services = {});
@@ -60,4 +61,5 @@ private:
     UpdateServices mServices;
     HttpManager *mHttpManager;
     VersionInfo mVersionInfo;
+    bool mCancelled = false; // the running download was cancelled: its last progress is not shown
 };

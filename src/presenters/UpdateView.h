@@ -8,7 +8,8 @@ class UpdateView
 public:
     virtual void toCancel() = 0;
     virtual void toSubmit() = 0;
-    virtual void setCurrentPage(int index) = 0; // 0 up to date, 1 new version, 2 download
+    // 0 up to date, 1 new version, 2 download, 3 the check could not reach the server
+    virtual void setCurrentPage(int index) = 0;
     virtual void setProgressValue(int value) = 0;
     virtual void setProgressMaximum(int maximum) = 0;
     virtual void toHide() = 0;

@@ -1,4 +1,6 @@
 #include "TestEnv.h"
+#include "TrayHost.h"
+#include "XServerInput.h"
 #include "XWindowProbe.h"
 #include "platform/AppPaths.h"
 
@@ -92,14 +94,25 @@ private:
 
     static int daemonStarts() { return read(homeFile("fake-daemon-starts.txt")).count('\n'); }
 
-    static bool serverAnswers()
+    static bool answers(const char *serverName)
     {
         QLocalSocket socket;
-        socket.connectToServer(AppPaths::localServerName("Vorlix_Standard"));
+        socket.connectToServer(AppPaths::localServerName(serverName));
         return socket.waitForConnected(200);
     }
+    static bool serverAnswers() { return answers("Vorlix_Standard"); }
+    static bool daemonAnswers() { return answers("VorlixStandardDaemon"); }
 
     static bool logHas(const QByteArray &text) { return read(AppPaths::logFilePath()).contains(text); }
+
+    // Whether one of the program's windows of this size is on the screen.
+    static bool isShown(XWindowProbe &probe, const QSize &size)
+    {
+        for (const QRect &window : probe.viewableWindows("Vorlix"))
+            if (window.size() == size)
+                return true;
+        return false;
+    }
 
 private slots:
     void cleanup()
@@ -156,13 +169,19 @@ private slots:
         makeFolder(true);
         QProcess *p = start();
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
-        p->terminate(); // SIGTERM, as at log-out
+        QTRY_VERIFY_WITH_TIMEOUT(daemonAnswers(), AfterStartupMs);
+        QFile::remove(homeFile("fake-daemon-messages.txt")); // what earlier daemons were sent
+        p->terminate();                                      // SIGTERM, as at log-out
         QVERIFY(p->waitForFinished(10000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(logHas("QuitSignals: quit on signal 15"));
         // An orderly end gives the lock back.
         QVERIFY(!QFile::exists(AppPaths::runtimeDir() + "/Vorlix_Standard.lock"));
+        // The daemon is told, as the quit dialog tells it, and goes too.
+        QTRY_VERIFY_WITH_TIMEOUT(read(homeFile("fake-daemon-messages.txt")).contains(R"({"type":"quit"})"),
+                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!daemonAnswers(), 5000);
     }
 
     void aCrashedCopyLeavesNothingThatBlocksTheNext()
@@ -241,12 +260,10 @@ private slots:
                                            : Sizes{{357, 512}, {263, 168}};
         XWindowProbe probe;
         QVERIFY(probe.isOpen());
-        const auto shown = [&probe](const QSize &size) {
-            for (const QRect &window : probe.viewableWindows("Vorlix"))
-                if (window.size() == size)
-                    return true;
-            return false;
-        };
+        const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
+        // A desktop with a tray, where the window waits hidden behind its icon.
+        TrayHost tray;
+        QVERIFY(tray.start());
 
         makeInstalledFolder();
         QProcess *first = startAsUser();
@@ -277,6 +294,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logHas("getSystemConfig"), 10000);
         const QStringList unexpected = unexpectedLines(first->readAllStandardError());
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+    }
+
+    // On a desktop without a tray nothing could open a hidden window, so the settings window
+    // opens at start. Once a tray host appears the icon moves into it, the window goes back to
+    // hidden, and a right click on the icon opens the tray panel.
+    void withoutATrayTheWindowStaysOpenUntilOneAppears()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server (the tst_startup_tray run)");
+        const QSize mainWindow(493, 708), trayPanel(284, 708); // the 1920 set
+        XWindowProbe probe;
+        QVERIFY(probe.isOpen());
+        const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
+        QVERIFY(!TrayHost::isOwned());
+
+        makeFolder(true);
+        QProcess *p = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(mainWindow), 20000);
+
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(mainWindow), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tray.embeddedIcon().isEmpty(), 10000);
+        QVERIFY(!shown(trayPanel));
+        XServerInput::clickAt(tray.embeddedIcon().center(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(trayPanel), 10000);
+        QCOMPARE(p->state(), QProcess::Running);
     }
 
     void badSurroundingsDoNotStopTheProgram_data()

@@ -123,7 +123,7 @@ private slots:
         for (auto it = o.begin(); it != o.end(); ++it)
             QVERIFY2(it.value().isString(), qPrintable(it.key()));
         QCOMPARE(o["type"].toString(), QStringLiteral("crash"));
-        QCOMPARE(o["clientVersion"].toString(), QStringLiteral("1.0.0.6"));
+        QCOMPARE(o["clientVersion"].toString(), QStringLiteral(VORLIX_PROJECT_VERSION));
         QCOMPARE(o["proxyType"].toString(), QString::number(pType));
         QCOMPARE(QStringList({o["host"].toString(), o["port"].toString(), o["userName"].toString(),
                               o["passWord"].toString()}),

@@ -56,6 +56,13 @@ private slots:
         QTest::newRow("up to the first zero unit")
             << QString("b") + QChar(0) + "c" << QStringList{"unit 0062", "sleep 30"};
         QTest::newRow("zero unit first") << QString(QChar(0)) + "c" << QStringList();
+        QTest::newRow("each line break one space")
+            << QStringLiteral("a\r\nb\n\nc\r")
+            << QStringList{"unit 0061", "sleep 30",  "unit 0020", "sleep 30",  "unit 0062",
+                           "sleep 30",  "unit 0020", "sleep 30",  "unit 0020", "sleep 30",
+                           "unit 0063", "sleep 30",  "unit 0020", "sleep 30"};
+        QTest::newRow("control characters left out")
+            << QStringLiteral("\t\b\x1b\x7f\u0085\u009f\u00a0") << QStringList{"unit 00a0", "sleep 30"};
     }
 
     void textIsTypedUnitByUnitWithPauses()

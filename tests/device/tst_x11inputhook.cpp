@@ -73,6 +73,7 @@ private slots:
     void onlineKeysAndCombination();
     void nothingAfterStop();
     void withoutDisplayNoHook();
+    void theHookSeesAPressBeforeTheWindow();
 };
 
 void TestX11InputHook::virtualKeyTable()
@@ -217,14 +218,52 @@ void TestX11InputHook::nothingAfterStop()
 
 void TestX11InputHook::withoutDisplayNoHook()
 {
+    // A hook that needs a connection of its own is refused without a server to open it on; the
+    // mouse hook reads the program's connection, which is open.
     const QByteArray display = qgetenv("DISPLAY");
     qunsetenv("DISPLAY");
     X11InputHookBackend none;
     HookManager off(&none);
     off.startHook();
     qputenv("DISPLAY", display);
-    QVERIFY(!off.isMouseHookInstalled());
     QVERIFY(!off.isKeyboardHookInstalled());
+    QVERIFY(off.isMouseHookInstalled());
+}
+
+void TestX11InputHook::theHookSeesAPressBeforeTheWindow()
+{
+    struct Window : QWidget
+    {
+        QStringList *seen = nullptr;
+        void mousePressEvent(QMouseEvent *) override { *seen << "window press"; }
+        void mouseReleaseEvent(QMouseEvent *) override { *seen << "window release"; }
+    };
+    QStringList seen;
+    Window window;
+    window.seen = &seen;
+    window.setGeometry(500, 500, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    connect(hooks, &HookManager::signalMouseEvent, &window, [&seen](int key, int status) {
+        if (key == 1 && status == 1)
+            seen << "hook press";
+    });
+    // What reacts to the hook through the event queue runs before the window's press too.
+    connect(
+        hooks, &HookManager::signalMouseEvent, &window,
+        [&seen](int key, int status) {
+            if (key == 1 && status == 1)
+                seen << "queued reaction";
+        },
+        Qt::QueuedConnection);
+
+    moveTo(600, 550);
+    QTest::qWait(50);
+    // Down and up at once: the window gets the whole click in one read.
+    button(1, true);
+    button(1, false);
+    QTRY_VERIFY(seen.contains("window release"));
+    QCOMPARE(seen, QStringList({"hook press", "queued reaction", "window press", "window release"}));
 }
 
 QTEST_MAIN(TestX11InputHook)

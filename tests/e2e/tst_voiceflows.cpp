@@ -244,7 +244,7 @@ private slots:
                                               "'0AB103','customerName':'Mouse A','enable':1}]}")));
         server.setReply("/Vorlix/iFlyLanguage/findByActive", ScriptedReply::json(languageReply()));
         server.setReply("/Vorlix/version/appVersion",
-                        ScriptedReply::json(j("{'code':1,'data':{'version':'1.0.0.6'}}")));
+                        ScriptedReply::json(j("{'code':1,'data':{'version':'" VORLIX_PROJECT_VERSION "'}}")));
         server.setReply("/Vorlix/device/register", ScriptedReply::json(j("{'code':1,'data':{'id':42}}")));
         CommandWord notes;
         notes.keyword = QStringLiteral("打开笔记");
@@ -422,8 +422,8 @@ private slots:
         // it, which a loaded machine may do before a poll of the field sees the whole sentence.
         QStringList shown;
         QTextEdit *source = fixed->form().mTextTranslateSourceOut;
-        const QMetaObject::Connection watch = connect(source, &QTextEdit::textChanged, this,
-                                                      [&] { shown << source->toPlainText(); });
+        const QMetaObject::Connection watch =
+            connect(source, &QTextEdit::textChanged, this, [&] { shown << source->toPlainText(); });
         speak(InputPresenter::KeyVoice, {{1, DictationStandIn::result("apd", {"你好"}, false)}}, {"世界"},
               [&] {
                   QTRY_VERIFY(fixed->isVisible());
@@ -519,7 +519,8 @@ private slots:
         QTRY_COMPARE(textWindow->form().mTextEditTarget->toPlainText(),
                      check.to + QStringLiteral(":selected words"));
         QCOMPARE(XServerInput::focusedWindow(), hostFocus);
-        QVERIFY2(!host.lines().contains("text:"), host.output().constData()); // the other program kept its text
+        QVERIFY2(!host.lines().contains("text:"),
+                 host.output().constData()); // the other program kept its text
 
         textWindow->toHide();
         selectionSwitch->click();

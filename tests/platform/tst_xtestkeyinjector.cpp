@@ -1,3 +1,4 @@
+#include "LineEditHost.h"
 #include "core/WinUtils.h"
 #include "platform/XTestKeyInjector.h"
 
@@ -226,7 +227,9 @@ private slots:
         QCOMPARE(typed, QStringLiteral("aB c,1Äää中"));
     }
 
-    void lineBreaksAndTabs()
+    // Text from a speech or translation service is typed as characters: no Return, Tab or
+    // BackSpace reaches the focused program, and a line break becomes a space.
+    void controlCharactersPressNoKeys()
     {
         QPlainTextEdit editor;
         editor.resize(400, 200);
@@ -235,8 +238,27 @@ private slots:
         editor.setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         WinUtils utils([](int) {});
-        utils.sendText(QStringLiteral("a\r\nb\nc\td\re"));
-        QTRY_COMPARE(editor.toPlainText(), QStringLiteral("a\nb\nc\td\ne"));
+        utils.sendText(QStringLiteral("a\r\nb\nc\td\re\bf"));
+        QTRY_COMPARE(editor.toPlainText(), QStringLiteral("a b cd ef"));
+
+        // The injector itself has no key for a control character either.
+        editor.clear();
+        XTestKeyInjector injector;
+        for (const QChar unit : QStringLiteral("x\ny\tz\b\x1b!"))
+            QVERIFY(injector.typeUnit(unit.unicode()));
+        QTRY_COMPARE(editor.toPlainText(), QStringLiteral("xyz!"));
+        QTest::qWait(100);
+        QCOMPARE(editor.toPlainText(), QStringLiteral("xyz!"));
+    }
+
+    void backspacesInTextEditNothingInAnotherProgram()
+    {
+        LineEditHost host;
+        QVERIFY2(host.start(), host.output().constData());
+        WinUtils utils([](int) {});
+        utils.sendText(QStringLiteral("abcdef\b\b\bXY\r\nZ"));
+        QVERIFY2(host.shows(QStringLiteral("text:abcdefXY Z")), host.output().constData());
+        QVERIFY(!host.output().contains("text:abcXY"));
     }
 
     void withoutDisplayInputIsRefused()

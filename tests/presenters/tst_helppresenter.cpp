@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(parts[0].body, QByteArray("line one\nline two 日志\n"));
 
         const QList<QPair<QByteArray, QString>> fields = {
-            {"clientVersion", QStringLiteral("1.0.0.6")},
+            {"clientVersion", QStringLiteral(VORLIX_PROJECT_VERSION)},
             {"customerCode", QStringLiteral("C-042")},
             {"dongleID", QStringLiteral("D0N61E")},
             {"osVersion", QSysInfo::prettyProductName() + '(' + QSysInfo::kernelVersion() + ')'},

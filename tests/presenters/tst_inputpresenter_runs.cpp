@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(body.value("content").toString(), QString("播放周杰伦的歌"));
         QCOMPARE(body.value("serviceCategory").toInt(), 18);
         QCOMPARE(body.value("ip").toInt(), 8);
-        QCOMPARE(body.value("version").toString(), QString("1.0.0.6"));
+        QCOMPARE(body.value("version").toString(), QString(VORLIX_PROJECT_VERSION));
 
         // Model 2 moved the topic: the next sentence goes with category 5.
         search({"下一首歌曲"});

@@ -2,9 +2,12 @@
 #include "FakeMouseButtonInjector.h"
 #include "FakeProgramLauncher.h"
 #include "FakeUrlOpener.h"
+#include "common/JsonUtils.h"
 #include "core/PreferencesUtils.h"
 #include "presenters/IntentRunner.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,25 +113,79 @@ private slots:
         QCOMPARE(view.calls, QStringList{message});
     }
 
-    void programFromAReplyStartsWithoutAShell()
+    // Categories 19 and 21 start only what the scan knows, never with words of the reply as
+    // arguments; 21 also opens web addresses. Anything else falls back to the search.
+    // "@" stands for the test's folder, made anew for each row.
+    void onlyInstalledProgramsStart_data()
     {
-        SemanticParsingResult r = reply(19);
-        r.website = "notepad \"my notes.txt\"; rm -rf ~";
-        runner->handleIntent(r, "记事本");
-        QCOMPARE(mouse.clicks, 1);
-        QCOMPARE(launcher.launches.size(), 1);
-        QCOMPARE(launcher.launches[0].program, QString("notepad"));
-        QCOMPARE(launcher.launches[0].arguments, (QStringList{"my notes.txt;", "rm", "-rf", "~"}));
-        QCOMPARE(view.calls, QStringList{"setInputText(正在打开...)"});
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("opened");
+        const QString search = "https://search.example/s?ie=UTF-8&wd=" + encoded("打开笔记");
+        for (int category : {19, 21}) {
+            const QByteArray c = QByteArray::number(category);
+            QTest::newRow(c + " shell") << category << "sh -c \"id > OUT\""
+                                        << "" << search;
+            QTest::newRow(c + " path outside every folder") << category << "/bin/sh"
+                                                            << "" << search;
+            QTest::newRow(c + " path beside the folder") << category << "@/apps/outside.exe"
+                                                         << "" << search;
+            QTest::newRow(c + " link out of the folder") << category << "@/apps/notes/link"
+                                                         << "" << search;
+            QTest::newRow(c + " name with arguments") << category << "Writer --evil"
+                                                      << "" << search;
+            QTest::newRow(c + " path with arguments") << category << "@/apps/notes/tool.exe -x"
+                                                      << "" << search;
+            QTest::newRow(c + " relative path") << category << "tool.exe"
+                                                << "" << search;
+            QTest::newRow(c + " file URL") << category << "file://@/apps/notes/tool.exe"
+                                           << "" << search;
+            QTest::newRow(c + " installed by name") << category << "Writer"
+                                                    << "@/apps/writer/writer"
+                                                    << "";
+            QTest::newRow(c + " installed by path") << category << "@/apps/notes/tool.exe"
+                                                    << "@/apps/notes/tool.exe"
+                                                    << "";
+        }
+        QTest::newRow("19 https") << 19 << "https://notes.example/"
+                                  << "" << search;
+        QTest::newRow("21 https") << 21 << "https://notes.example/a?b=c"
+                                  << ""
+                                  << "https://notes.example/a?b=c";
+    }
+    void onlyInstalledProgramsStart()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, website);
+        QFETCH(QString, started);
+        QFETCH(QString, opened);
+        website.replace("@", dir->path());
+        started.replace("@", dir->path());
+        const QString writer = dir->filePath("apps/writer/writer");
+        QVERIFY(QDir().mkpath(QFileInfo(writer).path()));
+        QFile program(writer);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        QVERIFY(QFile::link("/bin/sh", installDir() + "/link"));
+        runner->setRegeditApps({RegeditApp{"记事工具", QString(), installDir()},
+                                RegeditApp{"Writer", QString(), QFileInfo(writer).path()}});
 
-        launcher.launches.clear();
-        r = reply(21);
-        r.website = "/opt/My Tools/run.sh";
-        runner->handleIntent(r, "工具");
-        QCOMPARE(mouse.clicks, 2);
-        QCOMPARE(launcher.launches.size(), 1);
-        QCOMPARE(launcher.launches[0].program, QString("/opt/My Tools/run.sh"));
-        QVERIFY(launcher.launches[0].arguments.isEmpty());
+        const QJsonObject data{{"serviceCategory", category}, {"website", website}};
+        SemanticParsingResult r;
+        QVERIFY(JsonUtils::getSemanticParsingResult(
+            QJsonDocument(QJsonObject{{"code", 1}, {"data", data}}).toJson(), &r));
+        runner->handleIntent(r, "打开笔记");
+
+        QCOMPARE(mouse.clicks, 1);
+        QCOMPARE(view.calls, QStringList{"setInputText(正在打开...)"});
+        QCOMPARE(launcher.launches.size(), started.isEmpty() ? 0 : 1);
+        if (!started.isEmpty()) {
+            QCOMPARE(launcher.launches[0].program, started);
+            QVERIFY(launcher.launches[0].arguments.isEmpty());
+        }
+        QCOMPARE(opener.openedAddresses(), opened.isEmpty() ? QStringList() : QStringList{opened});
+        QVERIFY(opener.refused.isEmpty());
     }
 
     void installedFile_data()

@@ -15,6 +15,7 @@
 #include "device/HidManager.h"
 #include "device/HookManager.h"
 #include "net/HttpManager.h"
+#include "platform/NetworkWatch.h"
 #include "presenters/MainWindowPresenter.h"
 #include "speech/BaiduSpeech.h"
 #include "speech/IFlySpeech.h"
@@ -31,12 +32,65 @@ Q_DECLARE_METATYPE(VersionInfo)
 namespace {
 
 constexpr int Hour = 3600 * 1000;
+// The server chain's pauses after errors that come at once, shortened.
+constexpr int FirstPauseMs = 40;
+constexpr int LongestPauseMs = 160;
 
 // JSON written with single quotes, for readability.
 QByteArray j(const char *text)
 {
     return QByteArray(text).replace('\'', '"');
 }
+
+// The log lines with the time each came (ms since the capture began); one at a time. The server
+// side cannot count the chain's requests: the HTTP client sends a request again by itself when
+// a kept-alive connection turns out closed.
+class TimedLog
+{
+public:
+    TimedLog()
+    {
+        s_self = this;
+        m_clock.start();
+        m_previous = qInstallMessageHandler(&handle);
+    }
+    ~TimedLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_self = nullptr;
+    }
+    QList<qint64> timesOf(const QString &line) const
+    {
+        QList<qint64> times;
+        for (const auto &entry : m_lines) {
+            if (entry.second == line)
+                times << entry.first;
+        }
+        return times;
+    }
+    // The lines that begin with `start`, without it.
+    QStringList restOf(const QString &start) const
+    {
+        QStringList found;
+        for (const auto &entry : m_lines) {
+            if (entry.second.startsWith(start))
+                found << entry.second.mid(start.size());
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_self->m_lines << qMakePair(s_self->m_clock.elapsed(), message);
+        if (s_self->m_previous)
+            s_self->m_previous(type, context, message);
+    }
+    static inline TimedLog *s_self = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QElapsedTimer m_clock;
+    QList<QPair<qint64, QString>> m_lines;
+};
 
 // The receivers of the tests and a catalogue that lists them.
 constexpr int VidA = 0x1A2B;
@@ -128,6 +182,9 @@ struct Rig
     VolumeManager volume;
     HookManager hooks{nullptr};
     BLEManager ble;
+    NetworkWatch network; // the test tells it the network is back
+    int firstPauseMs = FirstPauseMs;
+    int longestPauseMs = LongestPauseMs;
     FakeMainWindowView view;
     std::unique_ptr<MainWindowPresenter> presenter;
 
@@ -162,7 +219,8 @@ struct Rig
               "{'status':0,'result':{'ip':'203.0.113.9','ad_info':{'nation':'N','province':'P','city':'C',"
               "'district':'D','adcode':110105}}}");
         serve("/Vorlix/ipinfo/upload", "{'code':1,'data':{'id':5}}");
-        serve("/Vorlix/version/appVersion", "{'code':1,'data':{'version':'1.0.0.6','description':'a#b'}}");
+        serve("/Vorlix/version/appVersion",
+              "{'code':1,'data':{'version':'" VORLIX_PROJECT_VERSION "','description':'a#b'}}");
         serve("/Vorlix/device/register", "{'code':1,'data':{'id':42}}");
     }
 
@@ -240,8 +298,11 @@ struct Rig
         s.volumeManager = &volume;
         s.hookManager = &hooks;
         s.bleManager = &ble;
+        s.network = &network;
         s.deviceTickMs = Hour;
         s.httpTickMs = httpTickMs;
+        s.chainRetryPauseMs = firstPauseMs;
+        s.chainMaxRetryPauseMs = longestPauseMs;
         presenter = std::make_unique<MainWindowPresenter>(&view, s);
         return *presenter;
     }
@@ -1075,10 +1136,10 @@ private slots:
         QElapsedTimer sinceStart;
         sinceStart.start();
         QVERIFY(rig.fetchCatalogue());
-        const qint64 fetched = sinceStart.elapsed();
         const QTimer *timer = p.timerDeviceController();
         QVERIFY(timer->isActive());
         QCOMPARE(rig.tick(), QStringList());
+        const qint64 ticked = sinceStart.elapsed();
         QCOMPARE(p.statusList(), QList<int>{1});
         QVERIFY(!timer->isActive());
         QTest::qWait(60);
@@ -1089,11 +1150,13 @@ private slots:
         QVERIFY(!timer->isActive());
 
         rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        const qint64 waking = sinceStart.elapsed();
         p.onUSBChange(VidA, PidA, true);
         QVERIFY(timer->isActive());
-        // Back on the beat the catalogue's arrival set, not a full interval from the insertion.
+        // Back on the beat the catalogue's arrival set (here a full interval after the last tick,
+        // which came just after it), not a full interval from the insertion.
         const qint64 woken = sinceStart.elapsed();
-        QVERIFY(timer->interval() <= Hour - (woken - fetched));
+        QVERIFY(timer->interval() <= Hour - (waking - ticked) + 1); // +1: whole milliseconds
         QVERIFY(timer->interval() >= Hour - woken);
         QCOMPARE(rig.tick(), firstTick);
         QCOMPARE(timer->interval(), Hour);
@@ -1123,12 +1186,15 @@ private slots:
         QCOMPARE(location.query, QByteArray("ip=1.2.3.4%26key%3Dx%20y&key=k"));
     }
 
+    // Time-outs pace themselves: the catalogue goes out again on the next tick after each, with
+    // no pause for the error that ends a timed-out request.
     void catalogueRetriedAfterTimeout()
     {
         Rig rig;
+        LogCapture log;
         int asked = 0;
         rig.server.setHandler([&](const RecordedRequest &r) {
-            if (r.path == "/Vorlix/deviceInfo/query" && ++asked == 1) {
+            if (r.path == "/Vorlix/deviceInfo/query" && ++asked <= 3) {
                 ScriptedReply silent;
                 silent.mode = ScriptedReply::NoAnswer;
                 return silent;
@@ -1139,9 +1205,78 @@ private slots:
         MainWindowPresenter &p = rig.make();
         rig.http->setTimeouts(200, 100);
         QVERIFY(rig.fetchCatalogue());
-        QCOMPARE(asked, 2);
-        QCOMPARE(pathsOf(rig.server).count("/Vorlix/deviceInfo/query"), 2);
+        QCOMPARE(asked, 4);
+        QCOMPARE(pathsOf(rig.server).count("/Vorlix/deviceInfo/query"), 4);
         QVERIFY(p.timerDeviceController()->isActive());
+        QVERIFY(!log.contains("in a row"));
+    }
+
+    // A server out of reach whose errors come at once (here: every connection dropped): the
+    // catalogue goes out again on the next tick once, then after pauses that double up to the
+    // longest, each logged once with the count of errors in a row. An answer ends the count, so
+    // the language list's first error is retried on the next tick again.
+    void errorsThatComeAtOnceAreRetriedAfterGrowingPauses()
+    {
+        Rig rig;
+        ScriptedReply dropped;
+        dropped.mode = ScriptedReply::CloseConnection;
+        rig.server.setReply("/Vorlix/deviceInfo/query", dropped);
+        rig.server.setReply("/Vorlix/iFlyLanguage/findByActive", dropped);
+        TimedLog log;
+        MainWindowPresenter &p = rig.make(10);
+        QTRY_COMPARE_WITH_TIMEOUT(log.timesOf("getDeviceInfoList...").size(), 6, 5000);
+        const QList<qint64> at = log.timesOf("getDeviceInfoList...");
+        const QList<int> pauses{0, FirstPauseMs, 2 * FirstPauseMs, LongestPauseMs, LongestPauseMs};
+        for (int i = 0; i < pauses.size(); ++i) {
+            const qint64 gap = at.at(i + 1) - at.at(i);
+            QVERIFY2(gap >= pauses.at(i), qPrintable(QString("%1: %2 ms").arg(i).arg(gap)));
+        }
+        const QString error = " error: QNetworkReply::RemoteHostClosedError";
+        QCOMPARE(log.restOf("getDeviceInfoList" + error).mid(0, 5),
+                 (QStringList{"", " 2 in a row, next try in 40 ms", " 3 in a row, next try in 80 ms",
+                              " 4 in a row, next try in 160 ms", " 5 in a row, next try in 160 ms"}));
+
+        rig.serve("/Vorlix/deviceInfo/query", Catalogue);
+        QTRY_COMPARE_WITH_TIMEOUT(log.timesOf("getIFlyLanguageList...").size(), 2, 3000);
+        QVERIFY(!p.deviceInfos().isEmpty());
+        QTRY_VERIFY(p.timerChainRetry()->isActive());
+        QCOMPARE(log.restOf("getIFlyLanguageList" + error).mid(0, 2),
+                 (QStringList{"", " 2 in a row, next try in 40 ms"}));
+    }
+
+    // A receiver insertion and the network coming back each end a pause at once, and the next
+    // error counts as the first again: it is retried on the next tick.
+    void pauseEndsWithInsertionOrNetwork_data()
+    {
+        QTest::addColumn<bool>("insertion");
+        QTest::newRow("receiver inserted") << true;
+        QTest::newRow("network back") << false;
+    }
+    void pauseEndsWithInsertionOrNetwork()
+    {
+        QFETCH(bool, insertion);
+        Rig rig;
+        rig.firstPauseMs = rig.longestPauseMs = Hour; // only the event under test ends it
+        rig.receiver->plug("/dev/hidrawA", VidA, PidA);
+        ScriptedReply dropped;
+        dropped.mode = ScriptedReply::CloseConnection;
+        rig.server.setReply("/Vorlix/iFlyLanguage/findByActive", dropped);
+        TimedLog log;
+        MainWindowPresenter &p = rig.make(10);
+        QTRY_VERIFY(p.timerChainRetry()->isActive());
+        QCOMPARE(log.timesOf("getIFlyLanguageList...").size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(log.timesOf("getIFlyLanguageList...").size(), 2);
+
+        if (insertion)
+            p.onUSBChange(VidA, PidA, true);
+        else
+            emit rig.network.signalNetworkUp();
+        QVERIFY(!p.timerChainRetry()->isActive());
+        QVERIFY(p.timerHttpController()->isActive());
+        QTRY_VERIFY(p.timerChainRetry()->isActive());
+        QCOMPARE(log.timesOf("getIFlyLanguageList...").size(), 4);
+        QCOMPARE(log.timesOf("getSystemConfig...").size(), insertion ? 2 : 1);
     }
 
     // A catalogue reply with another code stops the chain there until the next insertion.
@@ -1274,16 +1409,19 @@ private slots:
         const QStringList none;
         const QStringList newer{"setUpdateDescription(发现新版本:1.0.0.9\r\na\r\nb)", "toShowUpdatePage(1)"};
         const QStringList older{"setUpdateDescription(发现新版本:1.0.0.5\r\na\r\nb)", "toShowUpdatePage(1)"};
-        QTest::newRow("start-up same") << "start-up" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("start-up same")
+            << "start-up" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false << none;
         QTest::newRow("start-up lower counts as new")
             << "start-up" << QByteArray("1.0.0.5") << 1 << false << older;
-        QTest::newRow("periodic same") << "periodic" << QByteArray("1.0.0.6") << 1 << false << none;
+        QTest::newRow("periodic same")
+            << "periodic" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false << none;
         QTest::newRow("periodic newer") << "periodic" << QByteArray("1.0.0.9") << 1 << false << newer;
         QTest::newRow("periodic empty") << "periodic" << QByteArray("") << 1 << false << none;
         QTest::newRow("periodic full screen") << "periodic" << QByteArray("1.0.0.9") << 1 << true << none;
-        QTest::newRow("menu same") << "menu" << QByteArray("1.0.0.6") << 1 << false
+        QTest::newRow("menu same") << "menu" << QByteArray(VORLIX_PROJECT_VERSION) << 1 << false
                                    << QStringList{"toShowUpdatePage(0)"};
-        QTest::newRow("menu same, checks off") << "menu" << QByteArray("1.0.0.6") << 0 << false << none;
+        QTest::newRow("menu same, checks off")
+            << "menu" << QByteArray(VORLIX_PROJECT_VERSION) << 0 << false << none;
         QTest::newRow("menu newer, checks off") << "menu" << QByteArray("1.0.0.9") << 0 << false << none;
         QTest::newRow("menu newer") << "menu" << QByteArray("1.0.0.9") << 1 << false << newer;
         QTest::newRow("menu full screen") << "menu" << QByteArray("1.0.0.9") << 1 << true << none;
@@ -1314,6 +1452,32 @@ private slots:
         QTRY_COMPARE(versions.count(), 1);
         QCOMPARE(versions.at(0).at(0).value<VersionInfo>().version, QString::fromLatin1(version));
         QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}), shown);
+    }
+
+    // A menu check that gets no answer turns the dialog (opened on its up-to-date page with the
+    // menu) to the page that says so, once, for a network error and for a time-out alike.
+    void menuCheckWithoutAnswerShowsTheFailure_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("connection dropped") << int(ScriptedReply::CloseConnection);
+        QTest::newRow("no answer") << int(ScriptedReply::NoAnswer);
+    }
+    void menuCheckWithoutAnswerShowsTheFailure()
+    {
+        QFETCH(int, mode);
+        Rig rig;
+        ScriptedReply failing;
+        failing.mode = ScriptedReply::Mode(mode);
+        rig.server.setReply("/Vorlix/version/appVersion", failing);
+        MainWindowPresenter &p = rig.make();
+        rig.http->setTimeouts(200, 100);
+        QSignalSpy versions(&p, &MainWindowPresenter::signalAppVersion);
+        p.checkNewestAppVersion();
+        QTRY_COMPARE(rig.view.trace({"toShowUpdatePage"}), QStringList{"toShowUpdatePage(3)"});
+        QTest::qWait(250);
+        QCOMPARE(rig.view.trace({"setUpdateDescription", "toShowUpdatePage"}),
+                 QStringList{"toShowUpdatePage(3)"});
+        QCOMPARE(versions.count(), 0);
     }
 
     void laterStopsThePeriodicCheck()

@@ -164,7 +164,8 @@ private slots:
         QVERIFY(window->view->calls.contains("setTranslateTargetText(en:one\nen:two)"));
         window->view->take();
         p.outputResult();
-        QCOMPARE(rig->takeTyped(), QString("en:one\nen:two"));
+        // Typed as characters: the row break must not press Return in the user's program.
+        QCOMPARE(rig->takeTyped(), QString("en:one en:two"));
         QCOMPARE(window->view->take(), QStringList{"clearTranslateText()"});
         p.outputResult(); // the result is typed once
         QCOMPARE(rig->takeTyped(), QString());

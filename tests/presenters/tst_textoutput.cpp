@@ -125,6 +125,16 @@ private slots:
         QCOMPARE(keyLog(keys.events), QString("今天天气<BS><BS><BS>日"));
     }
 
+    // Control characters are left out when typed, so they must not be counted when the tail
+    // is corrected: one Backspace too many would eat what the user wrote before.
+    void correctionCountsWhatWasTyped()
+    {
+        TextOutput output(&win);
+        output.sendOutput("第一行\r\n第二\t");
+        output.sendOutput("第一行");
+        QCOMPARE(keyLog(keys.events), QString("第一行 第二<BS><BS><BS>"));
+    }
+
     void restoreContentReturnsTheTail()
     {
         TextOutput output(&win);

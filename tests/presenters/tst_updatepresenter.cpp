@@ -9,6 +9,7 @@
 #include "HttpStandIn.h"
 #include "LogCapture.h"
 #include "TestSigning.h"
+#include "TrickleServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,8 +105,9 @@ private slots:
     {
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&mFakeVerifier));
-        presenter.onVersion(version(QStringLiteral("1.0.0.6")));
-        QCOMPARE(view.take(), (QStringList{"setNewestVersion(版本号：1.0.0.6)", "setCurrentPage(0)"}));
+        presenter.onVersion(version(QStringLiteral(VORLIX_PROJECT_VERSION)));
+        QCOMPARE(view.take(),
+                 (QStringList{"setNewestVersion(版本号：" VORLIX_PROJECT_VERSION ")", "setCurrentPage(0)"}));
 
         VersionInfo newer = version(QStringLiteral("1.0.0.7"));
         newer.description = QStringLiteral("a##b");
@@ -133,6 +135,8 @@ private slots:
         view.take();
 
         LogCapture log;
+        bool checkedBeforeHiding = true;
+        view.onHide = [&] { checkedBeforeHiding = !mFakeVerifier.checks.isEmpty(); };
         presenter.onButtonUpdate();
         QCOMPARE(view.calls.mid(0, 4), (QStringList{"closeAppAutoRunView()", "setProgressValue(0)",
                                                     "setProgressMaximum(100)", "setCurrentPage(2)"}));
@@ -146,8 +150,8 @@ private slots:
         const QStringList after = view.calls.mid(view.calls.indexOf("toHide()"));
         QCOMPARE(after, (QStringList{"toHide()", "closeAppAutoRunView()"}));
 
-        // Not checked yet: the check comes right before the start, after the open delay.
-        QVERIFY(mFakeVerifier.checks.isEmpty());
+        // Not checked as the dialog hides: the check comes right before the start, after the open delay.
+        QVERIFY(!checkedBeforeHiding);
         QTRY_COMPARE(mOpened.size(), 1);
         QCOMPARE(mFakeVerifier.checks.size(), 1);
         QCOMPARE(mFakeVerifier.checks[0].filePath, installer());
@@ -219,22 +223,26 @@ private slots:
         QCOMPARE(mQuits, 0);
     }
 
+    // Caught half-way: the bar keeps what had arrived, not the aborted reply's last report.
     void cancelReturnsToTheNewVersionPageWithTheProgressLeft()
     {
-        ScriptedReply hang;
-        hang.mode = ScriptedReply::NoAnswer;
-        mServer->setReply("/Vorlix/version/appDownload", hang);
+        const QByteArray body = installerBytes();
+        TrickleServer trickle(body, 3, true, true);
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&mFakeVerifier));
-        presenter.onVersion(version(QStringLiteral("1.0.0.7")));
+        presenter.onVersion(version(QStringLiteral("1.0.0.7"), trickle.url(QStringLiteral("/installer"))));
         presenter.onUpdate();
-        QTRY_COMPARE(mServer->requests().size(), 1);
+        QTRY_VERIFY(view.progressValue >= body.size() / 3);
+        QCOMPARE(view.progressMaximum, body.size());
+        const int shown = view.progressValue;
         view.take();
         presenter.onButtonCancel();
         QTRY_COMPARE(view.page, 1);
-        QCOMPARE(view.calls.last(), QStringLiteral("setCurrentPage(1)"));
-        QVERIFY(!view.calls.contains("toHide()"));
+        QCOMPARE(view.take(), QStringList{"setCurrentPage(1)"});
+        QCOMPARE(view.progressValue, shown);
+        QCOMPARE(view.progressMaximum, body.size());
         QTest::qWait(60);
+        QVERIFY(view.calls.isEmpty());
         QVERIFY(mOpened.isEmpty());
     }
 
@@ -277,13 +285,17 @@ private slots:
         FakeUpdateView view;
         UpdatePresenter presenter(&view, services(&verifier));
         presenter.onVersion(version(QStringLiteral("1.0.0.7")));
+        // Changed as the dialog hides after the download, before the check can run.
+        bool changed = false;
+        if (tamper) {
+            view.onHide = [&] {
+                QFile file(installer());
+                changed = file.open(QIODevice::WriteOnly) && file.write("something else") > 0;
+            };
+        }
         presenter.onUpdate();
         QTRY_VERIFY(view.calls.contains("toHide()"));
-        if (tamper) {
-            QFile file(installer());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("something else");
-        }
+        QCOMPARE(changed, tamper);
         if (tamper) {
             QTRY_VERIFY(view.calls.contains("toShow()"));
             QCOMPARE(view.page, 1);

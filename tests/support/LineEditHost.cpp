@@ -1,6 +1,7 @@
 #include "LineEditHost.h"
 
 #include "TestEnv.h"
+#include "platform/XTestKeyInjector.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,9 +11,12 @@ LineEditHost::~LineEditHost()
     stop();
 }
 
-bool LineEditHost::start()
+bool LineEditHost::start(const QStringList &environment)
 {
     mOutput.clear();
+    QStringList variables = QProcess::systemEnvironment();
+    variables += environment;
+    mProcess.setEnvironment(variables);
     mProcess.setProgram(TestEnv::binDir() + QStringLiteral("/line_edit_host"));
     mProcess.start();
     return mProcess.waitForStarted() && shows(QStringLiteral("ready"));
@@ -56,6 +60,33 @@ bool LineEditHost::moveTo(const QPoint &global)
         return false;
     mOutput.clear();
     return true;
+}
+
+bool LineEditHost::type(QChar c)
+{
+    mOutput.clear();
+    static XTestKeyInjector keys;
+    if (!keys.typeUnit(c.unicode()))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!lines().contains("text:") && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    return mOutput.contains("text:");
+}
+
+QRect LineEditHost::caretRect()
+{
+    mOutput.clear();
+    mProcess.write("caret\n");
+    if (!shows(QStringLiteral("caret-end")))
+        return QRect();
+    const QByteArray line = mOutput.mid(mOutput.indexOf("caret:") + 6).split('\n').value(0);
+    mOutput.clear();
+    const QList<QByteArray> values = line.split(',');
+    if (values.size() != 4)
+        return QRect();
+    return QRect(values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt());
 }
 
 const QByteArray &LineEditHost::lines()

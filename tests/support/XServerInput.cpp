@@ -18,6 +18,12 @@ Display *display()
     return d;
 }
 
+void button(int number, bool press)
+{
+    XTestFakeButtonEvent(display(), unsigned(number), press, CurrentTime);
+    XSync(display(), False);
+}
+
 } // namespace
 
 void moveTo(const QPoint &global)
@@ -28,17 +34,16 @@ void moveTo(const QPoint &global)
 
 void leftButton(bool press)
 {
-    XTestFakeButtonEvent(display(), 1, press, CurrentTime);
-    XSync(display(), False);
+    button(1, press);
 }
 
-void clickAt(const QPoint &global)
+void clickAt(const QPoint &global, int number)
 {
     moveTo(global);
     QTest::qWait(PauseMs);
-    leftButton(true);
+    button(number, true);
     QTest::qWait(PauseMs);
-    leftButton(false);
+    button(number, false);
 }
 
 void drag(const QList<QPoint> &path)

@@ -9,8 +9,8 @@ namespace XServerInput {
 
 void moveTo(const QPoint &global);
 void leftButton(bool press);
-// Move, press, release, with short pauses as a hand makes them.
-void clickAt(const QPoint &global);
+// Move, press, release, with short pauses as a hand makes them (button 1 left, 3 right).
+void clickAt(const QPoint &global, int button = 1);
 // The left button goes down at the first point, the pointer passes the others, the button comes
 // up at the last.
 void drag(const QList<QPoint> &path);

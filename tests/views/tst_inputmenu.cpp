@@ -100,6 +100,7 @@ private slots:
         QCOMPARE(int(menu->windowFlags() & ~Qt::WindowType_Mask),
                  int(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint));
         const QRect whole(QPoint(0, 0), data.size);
+        const bool vector = set == ResolutionSet::R4096;
         struct Expected
         {
             const char *name;
@@ -137,13 +138,33 @@ private slots:
             QCOMPARE(widget->geometry(), expected.geometry);
             QCOMPARE(widget->parentWidget()->objectName(), QLatin1String(expected.parent));
             if (expected.stem) {
-                const auto picture = [&](int state) {
-                    return QLatin1String(data.pictureFolder) + QStringLiteral("dictation_Option_") +
-                           QLatin1String(expected.stem) + QStringLiteral("000%1.png").arg(state);
+                // The 4096 set numbers its vector pictures on: an unchecked box shows 4 to 6.
+                const QString stem = QLatin1String(expected.stem);
+                const auto picture = [&](const QString &stem, int state) {
+                    if (!vector)
+                        return QLatin1String(data.pictureFolder) + QStringLiteral("dictation_Option_") +
+                               stem + QStringLiteral("000%1.png").arg(state);
+                    const bool off = stem.endsWith(QLatin1String("_d"));
+                    return QStringLiteral(":/res_svg/15dictation/dictation_Option_%1%2.svg")
+                        .arg(off ? stem.chopped(2) : stem)
+                        .arg(off ? state + 3 : state);
                 };
-                QCOMPARE(ImageHelper::imagePath(widget), picture(1));
-                for (int state = 1; state <= 3; ++state)
-                    QVERIFY2(QFile::exists(picture(state)), qPrintable(picture(state)));
+                QCOMPARE(ImageHelper::imagePath(widget), picture(stem, 1));
+                for (int state = 1; state <= 3; ++state) {
+                    QVERIFY2(QFile::exists(picture(stem, state)), qPrintable(picture(stem, state)));
+                    QVERIFY(widget->styleSheet().contains(picture(stem, state)));
+                }
+                if (stem.endsWith(QLatin1String("_d"))) {
+                    const QString checked = picture(stem.chopped(2), 1);
+                    QVERIFY2(QFile::exists(checked), qPrintable(checked));
+                    QVERIFY(
+                        widget->styleSheet().contains(QStringLiteral("checked{image:url(%1)").arg(checked)));
+                } else {
+                    // Vector pictures are drawn as the image, scaled into the button; bitmaps fill it.
+                    QCOMPARE(widget->styleSheet().contains(QLatin1String("border-image")), !vector);
+                    QVERIFY(
+                        widget->styleSheet().contains(QStringLiteral("image:url(%1)").arg(picture(stem, 1))));
+                }
             }
         }
         QCOMPARE(menu->stackedWidget->widget(0), menu->Menu1);

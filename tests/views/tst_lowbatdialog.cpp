@@ -7,6 +7,8 @@
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 
+#include "LogCapture.h"
+
 #include <QCursor>
 #include <QFile>
 #include <QFrame>
@@ -179,6 +181,19 @@ private slots:
             QVERIFY(dialog->autoHideTimer()->isActive());
         }
         dialog->hide();
+    }
+
+    // Every showing logs the set's class name, as the other programs reading the log expect.
+    void showingLogsItsClass_data() { addSets(); }
+    void showingLogsItsClass()
+    {
+        QFETCH(ResolutionSet, set);
+        LowbatDialog *dialog = LowbatDialog::forSet(set);
+        LogCapture log;
+        dialog->showPowerPlugIn();
+        dialog->hide();
+        QVERIFY2(log.messages().contains(QStringLiteral("====LowbatDialog%1::toShow ").arg(int(set))),
+                 qPrintable(log.messages().join(QLatin1Char('|'))));
     }
 
     void pointerOnThePopupKeepsIt()

@@ -1,5 +1,6 @@
 // Toasts and message popups: the forms of the four sets, the hide timers, the long message's
 // cursor watch, slide-out and link, the popup's clearing and the diagnostic popup.
+#include "PictureChecks.h"
 #include "views/dialogs/message/MessageDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
@@ -103,9 +104,15 @@ private slots:
         QPushButton *close = dialog->form().mButtonClose;
         QCOMPARE(close->geometry(), e.close);
         QCOMPARE(ImageHelper::imagePath(close), e.closeNormal);
+        // Its close button sits on the message's own main-colour ground and must read there in
+        // every state.
         for (const char *property : {ImageHelper::kImageProperty, ImageHelper::kHoverImageProperty,
-                                     ImageHelper::kPressedImageProperty})
-            QVERIFY2(QFile::exists(close->property(property).toString()), property);
+                                     ImageHelper::kPressedImageProperty}) {
+            const QString picture = close->property(property).toString();
+            QVERIFY2(QFile::exists(picture), property);
+            const double share = shareStandingOut(picture, e.close.size(), QColor(0x00, 0x8C, 0xAA));
+            QVERIFY2(share >= 0.05, qPrintable(QStringLiteral("%1: %2").arg(picture).arg(share)));
+        }
     }
 
     void popupForm_data() { addSets(); }

@@ -1,5 +1,6 @@
 #include "DaemonSocketRecorder.h"
 #include "MainWindowRig.h"
+#include "PictureChecks.h"
 #include "views/dialogs/question/DeletePopupDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/dialogs/question/QuitDialog.h"
@@ -104,6 +105,17 @@ private slots:
         }
         QCOMPARE(ImageHelper::imagePath(quitSubmit),
                  QStringLiteral(":/res_svg/7updated/updated_btn_submit1.svg"));
+        // The buttons borrow the update dialog's pictures; their words must fit a question too.
+        const QList<QPair<QPushButton *, QString>> words{
+            {deleteSubmit, "确定"},
+            {quitSubmit, "确定"},
+            {question.findChild<QPushButton *>("mButtonCancel"), "取消"},
+            {quit.findChild<QPushButton *>("mQuitButtonCancel"), "取消"}};
+        for (const auto &button : words) {
+            for (const char *state : {ImageHelper::kImageProperty, ImageHelper::kHoverImageProperty,
+                                      ImageHelper::kPressedImageProperty})
+                QCOMPARE(pictureWords(button.first->property(state).toString()), QStringList(button.second));
+        }
     }
 
     void deleteAnswers()

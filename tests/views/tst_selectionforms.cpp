@@ -1,4 +1,5 @@
 // The three selection windows' forms in every resolution set, against their tables.
+#include "PictureChecks.h"
 #include "SelectionTestKit.h"
 #include "widgets/PushButton.h"
 #include "widgets/TextEdit.h"
@@ -256,6 +257,13 @@ private slots:
         QCOMPARE(pictureOf(window.get(), "mButtonClose"),
                  e.folder + (vector ? "translation_symbol_panel_close1.svg"
                                     : "translation_symbol_panel_close0001.png"));
+        // The close button's picture is the long message's too; here it sits on the light panel.
+        for (const char *property : {ImageHelper::kImageProperty, ImageHelper::kHoverImageProperty,
+                                     ImageHelper::kPressedImageProperty}) {
+            const QString picture = window->form().mButtonClose->property(property).toString();
+            const double share = shareStandingOut(picture, e.close.size(), QColor(0xF6, 0xFC, 0xFE));
+            QVERIFY2(share >= 0.05, qPrintable(QStringLiteral("%1: %2").arg(picture).arg(share)));
+        }
 
         // The page switch restyles keys 01 to 28 only.
         window->form().mCheckChangeSignOnOff->click();

@@ -227,6 +227,13 @@ private slots:
         QCOMPARE(ImageHelper::imagePath(f.DiscoverNewestLayout), e.folder + "updated_background2.png");
         QVERIFY(QFile::exists(ImageHelper::imagePath(f.DiscoverNewestLayout)));
         QVERIFY(QFile::exists(ImageHelper::imagePath(f.NewestLayout)));
+        // The page of a check that got no answer: its own picture, and the up-to-date page's button.
+        QCOMPARE(f.stackedWidget->indexOf(f.check_failed), 3);
+        QCOMPARE(ImageHelper::imagePath(f.CheckFailedLayout),
+                 QStringLiteral(":/res_svg/7updated/updated_background_check_failed.svg"));
+        QVERIFY(QFile::exists(ImageHelper::imagePath(f.CheckFailedLayout)));
+        QCOMPARE(f.mButtonCheckFailedOk->geometry(), e.ok);
+        QVERIFY(buttonPicturesExist(f.mButtonCheckFailedOk));
         QVERIFY(QFile::exists(ImageHelper::imagePath(f.Navigation)));
         QCOMPARE(f.label_2->text(), QStringLiteral("更新"));
         QCOMPARE(f.label_2->geometry(), e.title);
@@ -250,10 +257,10 @@ private slots:
         }());
         StandInUpdateDialog dialog(ResolutionSet::R1920, services());
         VersionInfo same;
-        same.version = QString::fromLatin1(UpdatePresenter::kClientVersion);
+        same.version = QStringLiteral(VORLIX_PROJECT_VERSION);
         dialog.onVersion(same);
         QCOMPARE(dialog.form().stackedWidget->currentIndex(), 0);
-        QCOMPARE(dialog.form().mTextNewestVersion->text(), QStringLiteral("版本号：1.0.0.6"));
+        QCOMPARE(dialog.form().mTextNewestVersion->text(), QStringLiteral("版本号：" VORLIX_PROJECT_VERSION));
 
         dialog.onVersion(newer());
         dialog.toShow();
@@ -296,6 +303,9 @@ private slots:
         QVERIFY(dialog.isHidden());
         dialog.show();
         dialog.form().mButtonOk->click();
+        QVERIFY(dialog.isHidden());
+        dialog.show();
+        dialog.form().mButtonCheckFailedOk->click();
         QVERIFY(dialog.isHidden());
         dialog.show();
         dialog.form().Close->click();

@@ -10,6 +10,7 @@
 static void registerSelectionBundle()
 {
     Q_INIT_RESOURCE(selection);
+    Q_INIT_RESOURCE(shared);
 }
 
 namespace SelectionPictures {

@@ -11,6 +11,7 @@
 #include "views/common/ComboBox.h"
 #include "views/mainwindow/LineEdit.h"
 #include "views/wiring/ProgramNeighbours.h"
+#include "views/mainwindow/TrayHostWatch.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 
@@ -512,8 +513,45 @@ bool MainWindowBase::registerNative()
     return all;
 }
 
+void MainWindowBase::showAtStart()
+{
+    hide();
+    m_waitsForTrayHost = !QSystemTrayIcon::isSystemTrayAvailable();
+    if (!m_waitsForTrayHost)
+        return;
+    m_trayHostWatch = new TrayHostWatch(this);
+    connect(m_trayHostWatch, &TrayHostWatch::appeared, this, &MainWindowBase::onTrayHostAppeared);
+    // A panel started with the session may bring its tray a moment after us: the window opens only
+    // when none has come by then, and the start itself stays as short as with a tray.
+    QTimer::singleShot(kTrayHostGraceMs, this, &MainWindowBase::onTrayHostGraceOver);
+}
+
+void MainWindowBase::onTrayHostGraceOver()
+{
+    if (!m_waitsForTrayHost || isVisible())
+        return;
+    qDebug() << "no system tray: the main window stays open until a tray host appears";
+    centreOnDesk();
+    show();
+    m_shownForMissingTray = true;
+}
+
+void MainWindowBase::onTrayHostAppeared()
+{
+    qDebug() << "a system tray host appeared";
+    m_waitsForTrayHost = false;
+    m_trayHostWatch->deleteLater();
+    m_trayHostWatch = nullptr;
+    // The tray icon opens the window from now on; a window that only the start opened, or that
+    // the user put aside, goes where the start would have put it.
+    if (m_shownForMissingTray || isMinimized())
+        hide();
+    m_shownForMissingTray = false;
+}
+
 void MainWindowBase::onShowMainView(int index)
 {
+    m_shownForMissingTray = false;
     setCurrentPage(index);
     show();
     if (isVisible())
@@ -540,7 +578,11 @@ void MainWindowBase::onButtonCloseClicked()
 void MainWindowBase::closeEvent(QCloseEvent *event)
 {
     qDebug() << "closeEvent";
-    hide();
+    // Without a tray host a hidden window could not be opened again.
+    if (m_waitsForTrayHost)
+        showMinimized();
+    else
+        hide();
     event->ignore();
 }
 

@@ -17,6 +17,7 @@
 
 class DBManager;
 class QTimer;
+class TrayHostWatch;
 
 // The settings main window, shared by the four resolution sets; each set is a thin leaf
 // (MainWindow1366, ...) that only names the set and keeps its own single instance. It is the
@@ -36,6 +37,12 @@ public:
     static void setNeighboursFactory(std::function<MainWindowNeighbours *(ResolutionSet)> factory);
 
     void show();
+    // Start-up: hidden, for the tray icon to open; on a desktop that has no tray host shortly after
+    // the start, shown, as nothing could open it then (its close button minimises it until a host
+    // appears).
+    void showAtStart();
+    static constexpr int kTrayHostGraceMs = 2000;
+    bool waitsForTrayHost() const { return m_waitsForTrayHost; }
     int getDeviceModeType() const { return mPresenter->getDeviceModeType(); }
     bool isDeviceReady() const { return mPresenter->isDeviceReady(); }
     bool isMouseShutdown() const { return mPresenter->isMouseShutdown(); }
@@ -83,6 +90,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The wait for a tray host after the start is over.
+    void onTrayHostGraceOver();
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -108,6 +117,8 @@ private:
     void onButtonCloseClicked();
     void onMenuButton();
     void centreOverMe(QWidget *dialog);
+    void centreOnDesk();
+    void onTrayHostAppeared();
 
     const MainWindowSet &m_set;
     MainWindowForm ui;
@@ -122,4 +133,8 @@ private:
     bool mIsEditingHotWord = false;
     QString m_trayPicture; // recorded for tests: the icon's file
     QMetaObject::Connection m_dictationConnection;
+    bool m_waitsForTrayHost = false;
+    // Shown by the start for want of a tray host, and not asked for since.
+    bool m_shownForMissingTray = false;
+    TrayHostWatch *m_trayHostWatch = nullptr;
 };

@@ -23,6 +23,7 @@ void MainWindowForm::registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(mainwindow);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)

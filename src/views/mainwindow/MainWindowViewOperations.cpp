@@ -213,10 +213,16 @@ int MainWindowBase::getWidth()
     return width();
 }
 
-void MainWindowBase::toShow()
+void MainWindowBase::centreOnDesk()
 {
     const QRect desk = WinUtils::getInstance()->getDeskRect();
     move(desk.width() / 2 - width() / 2, desk.height() / 2 - height() / 2);
+}
+
+void MainWindowBase::toShow()
+{
+    m_shownForMissingTray = false;
+    centreOnDesk();
     show();
     if (m_set.set == ResolutionSet::R1920)
         qDebug() << "MainWindow1920::toShow()";

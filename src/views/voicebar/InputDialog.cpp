@@ -8,6 +8,7 @@
 #include "widgets/Label.h"
 #include "widgets/SetRegistry.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QFontMetrics>
@@ -176,7 +177,21 @@ QWidget *InputDialog::neighbour(VoiceInputNeighbours::Window which) const
 
 bool InputDialog::holdsPointer(QWidget *window)
 {
-    return window && !window->isHidden() && window->geometry().contains(QCursor::pos());
+    if (!window || window->isHidden())
+        return false;
+    const QPoint pointer = QCursor::pos();
+    if (window->geometry().contains(pointer))
+        return true;
+    // Its combo lists and menus are windows of their own and may reach past it.
+    for (QWidget *popup : QApplication::topLevelWidgets()) {
+        if (popup->windowType() != Qt::Popup || !popup->isVisible() || !popup->geometry().contains(pointer))
+            continue;
+        for (QWidget *owner = popup->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == window)
+                return true;
+        }
+    }
+    return false;
 }
 
 // ---- the bar itself ----

@@ -166,7 +166,7 @@ private:
     FixedResultWindow *fixedWindow() const;
     VoiceInputNeighbours &neighbours() const;
     QWidget *neighbour(VoiceInputNeighbours::Window which) const;
-    // Shown and its geometry holds the pointer.
+    // Shown, and the pointer is over it or one of its pop-ups (combo lists, menus).
     static bool holdsPointer(QWidget *window);
     static bool hidden(QWidget *window) { return !window || window->isHidden(); }
 

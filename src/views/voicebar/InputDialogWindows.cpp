@@ -475,7 +475,7 @@ void InputDialog::forceFinish()
 {
     using N = VoiceInputNeighbours;
     QWidget *mainMenu = neighbour(N::MainWindowMenu);
-    if (mainMenu && !mainMenu->isHidden() && !mainMenu->geometry().contains(QCursor::pos()))
+    if (!hidden(mainMenu) && !holdsPointer(mainMenu))
         mainMenu->close();
     const auto stop = [](const char *why) { qDebug() << "forceFinish" << why; };
     if (mPresenter->isLongPress())

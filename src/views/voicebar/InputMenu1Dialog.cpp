@@ -30,9 +30,14 @@ constexpr int kOutsideTicksToHide = 20;
 
 QString picture(const InputMenuSet &set, const QString &stem, int state)
 {
-    return ImageHelper::resolve(QLatin1String(set.pictureFolder),
-                                QStringLiteral("dictation_Option_") + stem + QStringLiteral("000") +
-                                    QString::number(state) + QStringLiteral(".png"));
+    QString name = QStringLiteral("dictation_Option_") + stem + QStringLiteral("000%1.png").arg(state);
+    if (set.vectorPictures) {
+        const bool unchecked = stem.endsWith(QLatin1String("_d"));
+        name = QStringLiteral("dictation_Option_%1%2.svg")
+                   .arg(unchecked ? stem.chopped(2) : stem)
+                   .arg(unchecked ? state + 3 : state);
+    }
+    return ImageHelper::resolve(QLatin1String(set.pictureFolder), name);
 }
 
 QPushButton *entry(QWidget *parent, const char *name, const QRect &geometry, const InputMenuSet &set,
@@ -42,7 +47,19 @@ QPushButton *entry(QWidget *parent, const char *name, const QRect &geometry, con
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
-    ImageHelper::setButtonImages(button, picture(set, stem, 1), picture(set, stem, 2), picture(set, stem, 3));
+    if (!set.vectorPictures) {
+        ImageHelper::setButtonImages(button, picture(set, stem, 1), picture(set, stem, 2),
+                                     picture(set, stem, 3));
+        return button;
+    }
+    // Vector pictures are drawn as the image, scaled into the button.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:0px solid gray;background:transparent;image:url(%1);}"
+                       "QPushButton:hover{image:url(%2);}QPushButton:pressed{image:url(%3);}")
+            .arg(picture(set, stem, 1), picture(set, stem, 2), picture(set, stem, 3)));
+    button->setProperty(ImageHelper::kImageProperty, picture(set, stem, 1));
+    button->setProperty(ImageHelper::kHoverImageProperty, picture(set, stem, 2));
+    button->setProperty(ImageHelper::kPressedImageProperty, picture(set, stem, 3));
     return button;
 }
 

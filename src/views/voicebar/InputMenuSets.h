@@ -20,6 +20,7 @@ struct InputMenuSet
     QRect menu1Line0, menu2Line0, menu1Line1, menu2Line1, line2, line3;
     int borderPx;
     const char *pictureFolder;
+    bool vectorPictures; // numbered .svg pictures drawn as the image (unchecked boxes 4 to 6)
 };
 
 const InputMenuSet &inputMenuSet(ResolutionSet set);

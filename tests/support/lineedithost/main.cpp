@@ -2,7 +2,8 @@
 // Prints "ready" once it holds the focus, then the whole text after every change, one line each.
 // Lines on standard input: "set:TEXT" replaces the text, so a test can start from a known one
 // ("set" is printed once it is done); "move:X,Y" moves the window ("at:X,Y" is printed once the
-// server has it there).
+// server has it there); "caret" prints "caret:X,Y,W,H", the caret rectangle in screen
+// coordinates, and then "caret-end".
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -69,6 +70,12 @@ int main(int argc, char **argv)
             if (line.startsWith(QLatin1String("set:"))) {
                 edit.setText(line.mid(4));
                 out << "set\n";
+                out.flush();
+            } else if (line == QLatin1String("caret")) {
+                QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                caret.moveTopLeft(edit.mapToGlobal(caret.topLeft()));
+                out << "caret:" << caret.x() << ',' << caret.y() << ',' << caret.width() << ','
+                    << caret.height() << "\ncaret-end\n";
                 out.flush();
             } else if (line.startsWith(QLatin1String("move:"))) {
                 const QStringList xy = line.mid(5).split(QLatin1Char(','));

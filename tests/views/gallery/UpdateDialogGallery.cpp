@@ -1,4 +1,4 @@
-// The update dialog's three pages, and the guidance pictures and start-up prompt, of each set.
+// The update dialog's four pages, and the guidance pictures and start-up prompt, of each set.
 #include "Gallery.h"
 
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
@@ -8,7 +8,8 @@ static const GalleryRegistration update{
     {QStringLiteral("UpdateDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {
          const QString n = QString::number(int(set));
          UpdateDialog *dialog = UpdateDialog::forSet(set);
-         dialog->setNewestVersion(QStringLiteral("版本号：1.0.0.6"));
+         dialog->setNewestVersion(
+             QStringLiteral("版本号：%1").arg(QLatin1String(UpdatePresenter::kClientVersion)));
          dialog->setCurrentPage(0);
          save(QStringLiteral("UpdateDialog%1-newest").arg(n), dialog);
          dialog->setUpdateDescription(QStringLiteral("发现新版本:1.0.0.7\r\n识别更快\r\n新增语言"));
@@ -18,6 +19,8 @@ static const GalleryRegistration update{
          dialog->setProgressValue(42);
          dialog->setCurrentPage(2);
          save(QStringLiteral("UpdateDialog%1-download").arg(n), dialog);
+         dialog->setCurrentPage(3);
+         save(QStringLiteral("UpdateDialog%1-check-failed").arg(n), dialog);
          dialog->hide();
      }}};
 

@@ -14,6 +14,7 @@ static void registerGuidancePictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(guidance);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)

@@ -12,6 +12,7 @@ static void registerHelpPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(help);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)

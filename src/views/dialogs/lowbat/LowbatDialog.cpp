@@ -92,7 +92,7 @@ void LowbatDialog::toShow()
     move(ScreenPlacement::bottomRight(m_set.size));
     showNormal();
     mAutoHideTimer.start();
-    qDebug() << "====LowbatDialog::toShow " << m_set.objectName;
+    qDebug().noquote() << QStringLiteral("====%1::toShow ").arg(QLatin1String(m_set.objectName));
 }
 
 void LowbatDialog::setLowbatAnimationFrame(int n)

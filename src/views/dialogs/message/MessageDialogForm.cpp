@@ -12,7 +12,7 @@
 static void registerMessagePictures()
 {
     static const bool registered = [] {
-        Q_INIT_RESOURCE(messages);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,17 +1,13 @@
 #include "views/dialogs/question/QuitDialog.h"
 
-#include "platform/AppPaths.h"
+#include "core/DaemonQuitMessage.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/WindowInstance.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocalSocket>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTextStream>
 
 QuitDialog *QuitDialog::forSet(ResolutionSet set)
 {
@@ -23,7 +19,7 @@ QuitDialog *QuitDialog::forSet(ResolutionSet set)
 QuitDialog::QuitDialog(ResolutionSet set, QWidget *parent)
     : QDialog(parent)
     , m_set(set)
-    , m_daemonServerName(AppPaths::localServerName(QStringLiteral("VorlixStandardDaemon")))
+    , m_daemonServerName(DaemonQuitMessage::defaultServerName())
 {
     ui.setupUi(this, questionDialogSet(set),
                {"shadowFrame", "Bg", "mQuitButtonSubmit", "mQuitButtonCancel", "label_2"},
@@ -44,16 +40,7 @@ void QuitDialog::onSubmit()
 {
     if (MainWindowBase *window = SetRegistry<MainWindowBase>::find(m_set))
         window->deleteTrayIcon();
-    const QByteArray message = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("quit")}})
-                                   .toJson(QJsonDocument::Compact);
-    QLocalSocket socket;
-    socket.connectToServer(m_daemonServerName, QIODevice::ReadWrite);
-    if (socket.waitForConnected(1000)) {
-        QTextStream stream(&socket);
-        stream << message;
-        stream.flush();
-        socket.waitForBytesWritten(30000);
-    }
+    DaemonQuitMessage::send(m_daemonServerName);
     QCoreApplication::quit();
 }
 

@@ -23,6 +23,7 @@ UpdateDialog::UpdateDialog(ResolutionSet set, QWidget *parent, UpdateServices se
     setAttribute(Qt::WA_TranslucentBackground);
     mPresenter = new UpdatePresenter(this, std::move(services));
     connect(m_form.mButtonOk, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_form.mButtonCheckFailedOk, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_form.mButtonOnVerra, &QPushButton::clicked, this, [this] {
         emit signalNoUpdate();
         hide();

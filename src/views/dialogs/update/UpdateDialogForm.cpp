@@ -16,6 +16,7 @@ static void registerUpdatePictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(update);
+        Q_INIT_RESOURCE(shared);
         return true;
     }();
     Q_UNUSED(registered)
@@ -139,6 +140,12 @@ void UpdateDialogForm::setupUi(QDialog *dialog, const UpdateDialogSet &set)
     label->setText(QStringLiteral("正在下载更新版本..."));
     mButtonCancel = pictureButton(download, "mButtonCancel", set.cancel, "updated_btn_cancel");
     stackedWidget->setCurrentIndex(0);
+
+    // Page 3: the version check could not reach the server.
+    check_failed = page(stackedWidget, "check_failed");
+    CheckFailedLayout = pageFrame(check_failed, "CheckFailedLayout", set.pageFrame, QStringLiteral("image"),
+                                  kVectorFolder + QStringLiteral("updated_background_check_failed.svg"));
+    mButtonCheckFailedOk = pictureButton(check_failed, "mButtonCheckFailedOk", set.ok, "updated_btn_submit");
 
     Navigation = new QLabel(dialog);
     Navigation->setObjectName(QStringLiteral("Navigation"));

@@ -11,8 +11,8 @@ class QStackedWidget;
 class QTextBrowser;
 class QWidget;
 
-// The update dialog's widget tree for any resolution set: three pages (up to date, new version,
-// download) under a title bar with its close button.
+// The update dialog's widget tree for any resolution set: four pages (up to date, new version,
+// download, check failed) under a title bar with its close button.
 struct UpdateDialogForm
 {
     QLabel *Shadow = nullptr;
@@ -31,6 +31,9 @@ struct UpdateDialogForm
     QProgressBar *progressBar = nullptr;
     QLabel *label = nullptr;
     QPushButton *mButtonCancel = nullptr;
+    QWidget *check_failed = nullptr;
+    QFrame *CheckFailedLayout = nullptr;
+    QPushButton *mButtonCheckFailedOk = nullptr;
     QLabel *Navigation = nullptr;
     QPushButton *Close = nullptr;
     QLabel *label_2 = nullptr;

@@ -1,0 +1,188 @@
+// The caret of another program's line edit, read from a real accessibility bus of the test's own
+// (Xvfb, a private D-Bus session, at-spi-bus-launcher and at-spi2-registryd), and what the caret
+// queries do without that bus. libatspi connects once per process, so each case without a bus
+// runs in a child process of this program.
+#include "AccessibilityBus.h"
+#include "LineEditHost.h"
+#include "platform/X11ForegroundWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+const QStringList kAccessibleQt{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")};
+
+QString describe(const std::optional<QPoint> &point)
+{
+    return point ? QStringLiteral("(%1, %2)").arg(point->x()).arg(point->y()) : QStringLiteral("none");
+}
+
+// The answer lies on the caret the line edit draws: within its rectangle across (which Qt draws
+// a few pixels wider than the caret line) and at its bottom edge, give or take the line's
+// leading.
+bool onCaret(const std::optional<QPoint> &answer, const QRect &caret)
+{
+    return answer && caret.isValid() && answer->x() >= caret.left() && answer->x() <= caret.right() + 1 &&
+           qAbs(answer->y() - (caret.bottom() + 1)) <= 3;
+}
+
+// Child mode: the caret queries with the session bus at `address` (nothing there, or a peer that
+// never answers; none at all when empty). Prints the link state reached and the slowest query.
+int childWithoutBus(const QByteArray &address)
+{
+    if (address.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    X11ForegroundWindow foreground;
+    foreground.watchCaret();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 slowest = 0;
+    bool answered = false;
+    // Two seconds of queries every 10 ms, as the bubble's 100 ms follow step would make them.
+    while (clock.elapsed() < 2000) {
+        QElapsedTimer call;
+        call.start();
+        answered = answered || foreground.caretPosition() || foreground.focusCaretPosition();
+        slowest = qMax(slowest, call.elapsed());
+        QThread::msleep(10);
+    }
+    const char *link = foreground.caretWatch().link() == AtspiCaretWatch::Link::Absent       ? "absent"
+                       : foreground.caretWatch().link() == AtspiCaretWatch::Link::Connecting ? "connecting"
+                                                                                             : "other";
+    printf("link=%s answered=%d slowest=%lld\n", link, int(answered), static_cast<long long>(slowest));
+    fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+class TestAtspiCaretWatch : public QObject
+{
+    Q_OBJECT
+
+    AccessibilityBus bus;
+    LineEditHost host;
+
+private slots:
+    void withoutBusNothingIsAnsweredAndNoQueryWaits_data()
+    {
+        QTest::addColumn<bool>("hasAddress");
+        QTest::addColumn<bool>("silentPeer");
+        QTest::addColumn<QString>("link");
+        // Given up at once, rather than have libdbus start a session bus of its own.
+        QTest::newRow("no session bus") << false << false << "absent";
+        QTest::newRow("nothing at the address") << true << false << "absent";
+        // A session bus that takes the connection and never answers keeps the connection
+        // waiting; the queries must not.
+        QTest::newRow("peer that never answers") << true << true << "connecting";
+    }
+
+    void withoutBusNothingIsAnsweredAndNoQueryWaits()
+    {
+        QFETCH(bool, hasAddress);
+        QFETCH(bool, silentPeer);
+        QFETCH(QString, link);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bus"));
+        QLocalServer silent;
+        QList<QLocalSocket *> held;
+        if (silentPeer) {
+            QVERIFY(silent.listen(path));
+            connect(&silent, &QLocalServer::newConnection, [&] { held << silent.nextPendingConnection(); });
+        }
+        qRegisterMetaType<QProcess::ExitStatus>();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child-without-bus"),
+                     hasAddress ? QStringLiteral("unix:path=") + path : QString()});
+        QSignalSpy finished(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+        QVERIFY(finished.wait(20000));
+        const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+        QVERIFY2(seen.startsWith(QStringLiteral("link=%1 answered=0 slowest=").arg(link)), qPrintable(seen));
+        QVERIFY2(seen.section(QLatin1Char('='), -1).toInt() < 20, qPrintable(seen));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(held.isEmpty(), !silentPeer);
+    }
+
+    void followsTheCaretOfAnotherProgramsLineEdit()
+    {
+        if (!bus.start()) {
+            if (!bus.missing().isEmpty())
+                QSKIP(qPrintable(QStringLiteral("accessibility bus component missing: ") + bus.missing()));
+            QFAIL(qPrintable(bus.error()));
+        }
+        QVERIFY2(host.start(kAccessibleQt), host.output().constData());
+        QVERIFY(host.moveTo(QPoint(300, 200)));
+
+        X11ForegroundWindow foreground;
+        QCOMPARE(foreground.caretPosition(), std::nullopt); // not watching yet
+        foreground.watchCaret();
+        QTRY_VERIFY_WITH_TIMEOUT(foreground.caretWatch().link() == AtspiCaretWatch::Link::Watching, 30000);
+
+        // The host joins the bus in its own time: type until the caret it moves is seen.
+        QElapsedTimer clock;
+        clock.start();
+        while (!foreground.caretPosition() && clock.elapsed() < 60000) {
+            QVERIFY2(host.type(QLatin1Char('a')), host.output().constData());
+            QTest::qWait(100);
+        }
+        QVERIFY2(foreground.caretPosition(), "no caret seen on the accessibility bus");
+
+        // Wider characters: the caret moves right, and the answer goes with it.
+        for (QChar c : QStringLiteral("WWWW"))
+            QVERIFY(host.type(c));
+        const QRect caret = host.caretRect();
+        QTRY_VERIFY2_WITH_TIMEOUT(onCaret(foreground.caretPosition(), caret),
+                                  qPrintable(QStringLiteral("caret drawn at (%1, %2) %3x%4, answered %5")
+                                                 .arg(caret.x())
+                                                 .arg(caret.y())
+                                                 .arg(caret.width())
+                                                 .arg(caret.height())
+                                                 .arg(describe(foreground.caretPosition()))),
+                                  10000);
+        qInfo().noquote() << "line edit caret" << caret << "answered" << describe(foreground.caretPosition());
+        QCOMPARE(foreground.focusCaretPosition(), foreground.caretPosition());
+
+        // Its window moves without a caret event: the next reads follow it.
+        QVERIFY(host.moveTo(QPoint(500, 400)));
+        const QRect moved = host.caretRect();
+        QCOMPARE(moved.topLeft(), caret.topLeft() + QPoint(200, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(onCaret(foreground.caretPosition(), moved), 10000);
+
+        // A window of ours (no text object on the bus) takes the focus: no caret.
+        QWidget other;
+        other.setGeometry(50, 50, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_COMPARE_WITH_TIMEOUT(foreground.caretPosition(), std::nullopt, 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        host.stop();
+        bus.stop();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--child-without-bus") == 0)
+        return childWithoutBus(argv[2]);
+    QApplication app(argc, argv);
+    TestAtspiCaretWatch test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_atspicaretwatch.moc"

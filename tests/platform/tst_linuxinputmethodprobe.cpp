@@ -1,0 +1,230 @@
+#include "platform/LinuxInputMethodProbe.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QElapsedTimer>
+#include <QtTest>
+
+// What a program that types through fcitx5's D-Bus front end tells it about itself.
+struct ClientProperty
+{
+    QString name, value;
+};
+Q_DECLARE_METATYPE(ClientProperty)
+QDBusArgument &operator<<(QDBusArgument &arg, const ClientProperty &p)
+{
+    arg.beginStructure();
+    arg << p.name << p.value;
+    arg.endStructure();
+    return arg;
+}
+const QDBusArgument &operator>>(const QDBusArgument &arg, ClientProperty &p)
+{
+    arg.beginStructure();
+    arg >> p.name >> p.value;
+    arg.endStructure();
+    return arg;
+}
+
+// The probe against real fcitx5 and ibus-daemon processes, each on a private session bus and
+// in a private home with an input-method profile of its own.
+class TestLinuxInputMethodProbe : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_fcitx;
+    QProcess m_ibus;
+    QString m_inputContext; // object path of our input field in fcitx5
+
+    static QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+
+    static bool registered(const QString &service)
+    {
+        return bus().interface()->isServiceRegistered(service).value();
+    }
+
+    static QDBusMessage call(const QString &service, const QString &path, const QString &interface,
+                             const QString &method, const QVariantList &args = {})
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(service, path, interface, method);
+        m.setArguments(args);
+        return bus().call(m, QDBus::Block, 5000);
+    }
+
+    static QDBusMessage fcitx(const QString &method)
+    {
+        return call("org.fcitx.Fcitx5", "/controller", "org.fcitx.Fcitx.Controller1", method);
+    }
+
+    static void stop(QProcess &p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished(2000);
+        }
+    }
+
+    static void runIbus(const QStringList &args)
+    {
+        QProcess ibus;
+        ibus.start("ibus", args);
+        QVERIFY(ibus.waitForFinished(10000));
+    }
+
+    static QString ibusEngine()
+    {
+        QProcess ibus;
+        ibus.start("ibus", {"engine"});
+        ibus.waitForFinished(10000);
+        return QString::fromUtf8(ibus.readAllStandardOutput()).trimmed();
+    }
+
+    void writeFile(const QString &relative, const QByteArray &text)
+    {
+        const QString path = m_home.filePath(relative);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+    static InputMethodInfo probe()
+    {
+        LinuxInputMethodProbe probe;
+        return probe.foregroundInputMethod();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server");
+        qDBusRegisterMetaType<ClientProperty>();
+        qDBusRegisterMetaType<QList<ClientProperty>>();
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, m_home.path().toUtf8());
+        qunsetenv("IBUS_ADDRESS");
+        // The group offers the plain US keyboard and pinyin; fcitx5 starts on the keyboard.
+        writeFile("fcitx5/profile", "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=pinyin\n\n"
+                                    "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                                    "[Groups/0/Items/1]\nName=pinyin\nLayout=\n\n"
+                                    "[GroupOrder]\n0=Default\n");
+
+        m_bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        QVERIFY(m_bus.waitForStarted());
+        QVERIFY(m_bus.waitForReadyRead(5000));
+        const QByteArray address = m_bus.readLine().trimmed();
+        QVERIFY(!address.isEmpty());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        QVERIFY(bus().isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        stop(m_ibus);
+        stop(m_fcitx);
+        QDBusConnection::disconnectFromBus(bus().name());
+        stop(m_bus);
+    }
+
+    // Neither framework runs: text goes through, at once, and asking did not start fcitx5 through
+    // its D-Bus activation file.
+    void withoutAFrameworkTextGoesThrough()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const InputMethodInfo info = probe();
+        QVERIFY(info.acceptsUnicode);
+        QVERIFY(info.description.isEmpty());
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(300);
+        QVERIFY(!registered("org.fcitx.Fcitx5"));
+    }
+
+    // fcitx5 with our input field focused: pinyin composing is in the way, by its name; the plain
+    // keyboard and a framework that has gone are not.
+    void fcitxInTheWayOnlyWhileComposing()
+    {
+        m_fcitx.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_fcitx.start("fcitx5",
+                      {"--disable=all", "--enable=dbus,dbusfrontend,keyboard,pinyin", "-u", "testui"});
+        QVERIFY(m_fcitx.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(registered("org.fcitx.Fcitx5"), 15000);
+
+        const QList<ClientProperty> client{{"program", "tst_linuxinputmethodprobe"}};
+        const QDBusMessage created =
+            call("org.fcitx.Fcitx5", "/org/freedesktop/portal/inputmethod", "org.fcitx.Fcitx.InputMethod1",
+                 "CreateInputContext", {QVariant::fromValue(client)});
+        QVERIFY2(created.type() == QDBusMessage::ReplyMessage, qPrintable(created.errorMessage()));
+        m_inputContext = created.arguments().constFirst().value<QDBusObjectPath>().path();
+        QVERIFY(!m_inputContext.isEmpty());
+        // Before any field has the focus, fcitx5 has no state to tell.
+        QVERIFY(probe().acceptsUnicode);
+        call("org.fcitx.Fcitx5", m_inputContext, "org.fcitx.Fcitx.InputContext1", "FocusIn");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
+
+        QVERIFY(probe().acceptsUnicode); // the plain keyboard
+
+        fcitx("Activate");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 2);
+        QCOMPARE(fcitx("CurrentInputMethod").arguments().value(0).toString(), QString("pinyin"));
+        InputMethodInfo info = probe();
+        QVERIFY(!info.acceptsUnicode);
+        QCOMPARE(info.description, QString("Pinyin"));
+
+        fcitx("Deactivate");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
+        QVERIFY(probe().acceptsUnicode);
+
+        fcitx("Activate");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 2);
+        fcitx("Exit");
+        QVERIFY(m_fcitx.waitForFinished(10000));
+        QTRY_VERIFY(!registered("org.fcitx.Fcitx5"));
+        QVERIFY(probe().acceptsUnicode);
+    }
+
+    // IBus on its own bus, found through the address file it writes for this display: a pinyin
+    // engine is in the way, by its long name; the US layout engine and a daemon that has ended are
+    // not.
+    void ibusInTheWayWithAPinyinEngine()
+    {
+        m_ibus.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_ibus.start("ibus-daemon", {"--panel=disable", "--emoji-extension=disable"});
+        QVERIFY(m_ibus.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!LinuxInputMethodProbe::ibusAddress().isEmpty(), 15000);
+
+        LinuxInputMethodProbe probe; // one probe keeps its IBus connection from check to check
+        QVERIFY(probe.foregroundInputMethod().acceptsUnicode); // no engine chosen yet
+
+        runIbus({"engine", "libpinyin"});
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        InputMethodInfo info = probe.foregroundInputMethod();
+        QVERIFY(!info.acceptsUnicode);
+        QCOMPARE(info.description, QString("Intelligent Pinyin"));
+
+        runIbus({"engine", "xkb:us::eng"});
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("xkb:us::eng"), 10000);
+        QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
+
+        runIbus({"engine", "libpinyin"});
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        QVERIFY(!probe.foregroundInputMethod().acceptsUnicode);
+        stop(m_ibus);
+        // Its address file stays behind, naming a bus nobody answers on.
+        QVERIFY(!QDir(m_home.filePath("ibus/bus")).isEmpty());
+        QVERIFY(LinuxInputMethodProbe::ibusAddress().isEmpty());
+        QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinuxInputMethodProbe)
+#include "tst_linuxinputmethodprobe.moc"

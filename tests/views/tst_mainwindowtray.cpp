@@ -1,0 +1,110 @@
+#include "MainWindowRig.h"
+#include "TrayHost.h"
+#include "views/mainwindow/MainWindowBase.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+class TestWindow : public MainWindowBase
+{
+public:
+    explicit TestWindow(MainWindowServices services)
+        : MainWindowBase(ResolutionSet::R1920, nullptr, services)
+    {}
+    using MainWindowBase::onTrayHostGraceOver;
+};
+
+} // namespace
+
+// The main window's start and close on an X server without a tray host, and with a real one
+// (trayer) that appears later.
+class TestMainWindowTray : public QObject
+{
+    Q_OBJECT
+
+    MainWindowRig rig;
+
+    static void clickClose(MainWindowBase &window)
+    {
+        QTest::mouseClick(window.form().mButtonClose, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server");
+        MainWindowBase::setNeighboursFactory([](ResolutionSet) { return new MainWindowNeighbours; });
+        QVERIFY(!TrayHost::isOwned());
+    }
+
+    // Without a tray the window opens once the start's wait for a host is over, and its close
+    // button only minimises it; when a host appears the minimised window goes hidden and closing
+    // hides from then on. A window made while the host is there starts hidden.
+    void closesToTheTrayOnlyOnceThereIsOne()
+    {
+        TestWindow window(rig.services());
+        window.showAtStart();
+        QVERIFY(window.waitsForTrayHost());
+        QVERIFY(window.isHidden());
+        window.onTrayHostGraceOver();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+
+        clickClose(window);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isMinimized());
+
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.waitsForTrayHost(), 10000);
+        QVERIFY(window.isHidden());
+
+        window.onShowMainView(0);
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+        clickClose(window);
+        QVERIFY(window.isHidden());
+
+        TestWindow second(rig.services());
+        second.showAtStart();
+        QVERIFY(!second.waitsForTrayHost());
+        QVERIFY(second.isHidden());
+    }
+
+    // A window the user asked for since the start stays open when the host appears.
+    void aWindowAskedForStaysOpenWhenTheHostAppears()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000); // the last host ended
+        TestWindow window(rig.services());
+        window.showAtStart();
+        QVERIFY(window.waitsForTrayHost());
+        window.onTrayHostGraceOver();
+        window.onShowMainView(2);
+
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.waitsForTrayHost(), 10000);
+        QVERIFY(window.isVisible());
+        clickClose(window);
+        QVERIFY(window.isHidden());
+    }
+
+    // A panel that brings its tray soon after the start: the window never opens.
+    void aHostComingDuringTheStartsWaitKeepsTheWindowHidden()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        TestWindow window(rig.services());
+        window.showAtStart();
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.waitsForTrayHost(), 10000);
+        window.onTrayHostGraceOver();
+        QVERIFY(window.isHidden());
+    }
+};
+
+QTEST_MAIN(TestMainWindowTray)
+#include "tst_mainwindowtray.moc"
