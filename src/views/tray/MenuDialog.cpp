@@ -5,9 +5,9 @@
 #include "views/common/ComboBox.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/dialogs/help/HelpDialog.h"
-#include "views/tray/MenuDialogLeaves.h"
-#include "views/selection/PaddleWordsDialog.h"
 #include "views/dialogs/question/QuitDialog.h"
+#include "views/selection/PaddleWordsDialog.h"
+#include "views/tray/MenuDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/WindowInstance.h"
@@ -19,9 +19,8 @@
 
 MenuDialog *MenuDialog::forSet(ResolutionSet set)
 {
-    return SetRegistry<MenuDialog>::instance(set, [set] {
-        return leafWindow<MenuDialog, MenuDialog1366, MenuDialog1600, MenuDialog1920, MenuDialog4096>(set);
-    });
+    return registeredLeafWindow<MenuDialog, MenuDialog1366, MenuDialog1600, MenuDialog1920, MenuDialog4096>(
+        set);
 }
 
 MenuDialog::MenuDialog(ResolutionSet set, QWidget *parent, MenuDialogServices services)

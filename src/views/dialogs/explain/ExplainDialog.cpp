@@ -20,10 +20,8 @@ ExplainDialog::ExplainDialog(ResolutionSet set, QWidget *parent)
 
 ExplainDialog *ExplainDialog::forSet(ResolutionSet set)
 {
-    return SetRegistry<ExplainDialog>::instance(set, [set] {
-        return leafWindow<ExplainDialog, ExplainDialog1366, ExplainDialog1600, ExplainDialog1920,
-                          ExplainDialog4096>(set);
-    });
+    return registeredLeafWindow<ExplainDialog, ExplainDialog1366, ExplainDialog1600, ExplainDialog1920,
+                                ExplainDialog4096>(set);
 }
 
 void ExplainDialog::setExplainImage(QString path)

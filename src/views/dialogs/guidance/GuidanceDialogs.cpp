@@ -4,29 +4,13 @@
 #include "views/dialogs/guidance/GuidanceDialogLeaves.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
+#include "widgets/WindowInstance.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-template <class Family, class L1366, class L1600, class L1920, class L4096> Family *leafOf(ResolutionSet set)
-{
-    return SetRegistry<Family>::instance(set, [set]() -> Family * {
-        switch (set) {
-        case ResolutionSet::R1366:
-            return L1366::getInstance();
-        case ResolutionSet::R1600:
-            return L1600::getInstance();
-        case ResolutionSet::R4096:
-            return L4096::getInstance();
-        case ResolutionSet::R1920:
-            break;
-        }
-        return L1920::getInstance();
-    });
-}
 
 void finish(QDialog *dialog, Qt::WindowFlags flags)
 {
@@ -63,8 +47,8 @@ AppGuidanceDialog::AppGuidanceDialog(ResolutionSet set, QWidget *parent)
 
 AppGuidanceDialog *AppGuidanceDialog::forSet(ResolutionSet set)
 {
-    return leafOf<AppGuidanceDialog, AppGuidanceDialog1366, AppGuidanceDialog1600, AppGuidanceDialog1920,
-                  AppGuidanceDialog4096>(set);
+    return registeredLeafWindow<AppGuidanceDialog, AppGuidanceDialog1366, AppGuidanceDialog1600,
+                                AppGuidanceDialog1920, AppGuidanceDialog4096>(set);
 }
 
 PaddlewordsGuidanceDialog::PaddlewordsGuidanceDialog(ResolutionSet set, QWidget *parent)
@@ -77,8 +61,9 @@ PaddlewordsGuidanceDialog::PaddlewordsGuidanceDialog(ResolutionSet set, QWidget 
 
 PaddlewordsGuidanceDialog *PaddlewordsGuidanceDialog::forSet(ResolutionSet set)
 {
-    return leafOf<PaddlewordsGuidanceDialog, PaddlewordsGuidanceDialog1366, PaddlewordsGuidanceDialog1600,
-                  PaddlewordsGuidanceDialog1920, PaddlewordsGuidanceDialog4096>(set);
+    return registeredLeafWindow<PaddlewordsGuidanceDialog, PaddlewordsGuidanceDialog1366,
+                                PaddlewordsGuidanceDialog1600, PaddlewordsGuidanceDialog1920,
+                                PaddlewordsGuidanceDialog4096>(set);
 }
 
 AppAutoRunDialog::AppAutoRunDialog(ResolutionSet set, QWidget *parent)
@@ -99,8 +84,8 @@ AppAutoRunDialog::~AppAutoRunDialog()
 
 AppAutoRunDialog *AppAutoRunDialog::forSet(ResolutionSet set)
 {
-    return leafOf<AppAutoRunDialog, AppAutoRunDialog1366, AppAutoRunDialog1600, AppAutoRunDialog1920,
-                  AppAutoRunDialog4096>(set);
+    return registeredLeafWindow<AppAutoRunDialog, AppAutoRunDialog1366, AppAutoRunDialog1600,
+                                AppAutoRunDialog1920, AppAutoRunDialog4096>(set);
 }
 
 void AppAutoRunDialog::setAutoRunChecked(bool checked)

@@ -1,5 +1,6 @@
 #include "views/dialogs/lowbat/LowbatDialogForm.h"
 
+#include "views/common/StackPages.h"
 #include "widgets/ImageHelper.h"
 
 #include <QDialog>
@@ -27,24 +28,6 @@ QString numbered(const QString &stem, int n)
                           : n < 100 ? QStringLiteral("00")
                                     : QStringLiteral("0");
     return stem + zeros + QString::number(n) + QStringLiteral(".png");
-}
-
-QWidget *page(QStackedWidget *stack, const char *name)
-{
-    auto *widget = new QWidget();
-    widget->setObjectName(QLatin1String(name));
-    stack->addWidget(widget);
-    return widget;
-}
-
-QFrame *pageFrame(QWidget *parent, const char *name, const QSize &size, const QString &kind,
-                  const QString &picture)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(QRect(QPoint(0, 0), size));
-    ImageHelper::setStyledImage(frame, kind, picture);
-    return frame;
 }
 
 QLabel *animationLabel(QWidget *parent, const char *name, const QSize &size)

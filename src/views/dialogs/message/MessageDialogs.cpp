@@ -4,6 +4,7 @@
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/SlideOut.h"
+#include "widgets/WindowInstance.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -25,23 +26,6 @@ void commonSetup(QDialog *dialog, Qt::WindowFlags flags)
 const Qt::WindowFlags kNotice =
     Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
 
-template <class Family, class L1366, class L1600, class L1920, class L4096> Family *leafOf(ResolutionSet set)
-{
-    return SetRegistry<Family>::instance(set, [set]() -> Family * {
-        switch (set) {
-        case ResolutionSet::R1366:
-            return L1366::getInstance();
-        case ResolutionSet::R1600:
-            return L1600::getInstance();
-        case ResolutionSet::R4096:
-            return L4096::getInstance();
-        case ResolutionSet::R1920:
-            break;
-        }
-        return L1920::getInstance();
-    });
-}
-
 } // namespace
 
 // ---- toast
@@ -59,8 +43,8 @@ TessorMessageDialog::TessorMessageDialog(ResolutionSet set, QWidget *parent)
 
 TessorMessageDialog *TessorMessageDialog::forSet(ResolutionSet set)
 {
-    return leafOf<TessorMessageDialog, TessorMessageDialog1366, TessorMessageDialog1600,
-                  TessorMessageDialog1920, TessorMessageDialog4096>(set);
+    return registeredLeafWindow<TessorMessageDialog, TessorMessageDialog1366, TessorMessageDialog1600,
+                                TessorMessageDialog1920, TessorMessageDialog4096>(set);
 }
 
 void TessorMessageDialog::showMessage(const QString &text)
@@ -86,8 +70,9 @@ TessorLongMessageDialog::TessorLongMessageDialog(ResolutionSet set, QWidget *par
 
 TessorLongMessageDialog *TessorLongMessageDialog::forSet(ResolutionSet set)
 {
-    return leafOf<TessorLongMessageDialog, TessorLongMessageDialog1366, TessorLongMessageDialog1600,
-                  TessorLongMessageDialog1920, TessorLongMessageDialog4096>(set);
+    return registeredLeafWindow<TessorLongMessageDialog, TessorLongMessageDialog1366,
+                                TessorLongMessageDialog1600, TessorLongMessageDialog1920,
+                                TessorLongMessageDialog4096>(set);
 }
 
 void TessorLongMessageDialog::showMessage(const QString &text)
@@ -177,8 +162,8 @@ TessorPopupDialog::TessorPopupDialog(ResolutionSet set, QWidget *parent)
 
 TessorPopupDialog *TessorPopupDialog::forSet(ResolutionSet set)
 {
-    return leafOf<TessorPopupDialog, TessorPopupDialog1366, TessorPopupDialog1600, TessorPopupDialog1920,
-                  TessorPopupDialog4096>(set);
+    return registeredLeafWindow<TessorPopupDialog, TessorPopupDialog1366, TessorPopupDialog1600,
+                                TessorPopupDialog1920, TessorPopupDialog4096>(set);
 }
 
 void TessorPopupDialog::showMessage(const QString &text)

@@ -11,9 +11,8 @@
 
 QuitDialog *QuitDialog::forSet(ResolutionSet set)
 {
-    return SetRegistry<QuitDialog>::instance(set, [set] {
-        return leafWindow<QuitDialog, QuitDialog1366, QuitDialog1600, QuitDialog1920, QuitDialog4096>(set);
-    });
+    return registeredLeafWindow<QuitDialog, QuitDialog1366, QuitDialog1600, QuitDialog1920, QuitDialog4096>(
+        set);
 }
 
 QuitDialog::QuitDialog(ResolutionSet set, QWidget *parent)

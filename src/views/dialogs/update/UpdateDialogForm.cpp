@@ -1,5 +1,6 @@
 #include "views/dialogs/update/UpdateDialogForm.h"
 
+#include "views/common/StackPages.h"
 #include "widgets/ImageHelper.h"
 
 #include <QDialog>
@@ -38,24 +39,6 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const QRect &geome
     };
     ImageHelper::setButtonImages(button, picture(1), picture(2), picture(3));
     return button;
-}
-
-QWidget *page(QStackedWidget *stack, const char *name)
-{
-    auto *widget = new QWidget();
-    widget->setObjectName(QLatin1String(name));
-    stack->addWidget(widget);
-    return widget;
-}
-
-QFrame *pageFrame(QWidget *parent, const char *name, const QSize &size, const QString &kind,
-                  const QString &picture)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(QRect(QPoint(0, 0), size));
-    ImageHelper::setStyledImage(frame, kind, picture);
-    return frame;
 }
 
 QLabel *textLabel(QWidget *parent, const char *name, const QRect &geometry, int px, const char *colour)
