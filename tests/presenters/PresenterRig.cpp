@@ -84,7 +84,7 @@ InputPresenterServices PresenterRig::services(InputPresenterServices::Timings ti
     if (!regedit)
         regedit = std::make_unique<RegeditManager>(&registry, &desktopApps);
     if (!office)
-        office = std::make_unique<OfficeUtils>(&registry, &launcher, QStringList());
+        office = std::make_unique<OfficeUtils>(&desktopApps, &launcher);
     InputPresenterServices s;
     s.httpManager = http.get();
     s.deviceManager = deviceManager.get();
