@@ -1,18 +1,68 @@
 #include "core/RegeditManager.h"
 
 #include "common/ProcessInstance.h"
+#include "platform/DesktopApplications.h"
 #include "platform/Registry.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
 
 RegeditManager *RegeditManager::getInstance()
 {
     return processInstance<RegeditManager>([]() { return new RegeditManager(nullptr); });
 }
 
-RegeditManager::RegeditManager(Registry *registry)
+RegeditManager::RegeditManager(Registry *registry, DesktopApplications *applications)
     : m_registry(registry)
-{}
+    , m_applications(applications)
+{
+    qRegisterMetaType<QList<RegeditApp>>("QList<RegeditApp>");
+    // A scan still running at exit would outlive what it reports to.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { wait(); });
+}
+
+RegeditManager::~RegeditManager()
+{
+    wait();
+}
 
 QList<RegeditApp> RegeditManager::buildRegeditAppList()
+{
+    return desktopApps() + registryApps();
+}
+
+void RegeditManager::buildInBackground()
+{
+    start(QThread::LowPriority);
+}
+
+void RegeditManager::run()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QList<RegeditApp> apps = buildRegeditAppList();
+    qDebug() << "RegeditManager: installed programs:" << apps.size() << "in" << timer.elapsed() << "ms";
+    emit signalBuildRegeditApps(apps);
+}
+
+QList<RegeditApp> RegeditManager::desktopApps()
+{
+    DesktopApplications &desktop = m_applications ? *m_applications : DesktopApplications::instance();
+    QList<RegeditApp> apps;
+    for (const DesktopApplication &app : desktop.applications()) {
+        // The folder the program really lives in, so that a file named inside it stays there
+        // once links are followed ("/usr/bin/x" may lead to "/usr/lib/x/x").
+        const QString program = QFileInfo(app.program).canonicalFilePath();
+        const QString location = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+        apps.append(RegeditApp{app.name, QString(), location, app.id});
+    }
+    return apps;
+}
+
+QList<RegeditApp> RegeditManager::registryApps()
 {
     Registry &registry = m_registry ? *m_registry : Registry::instance();
     const QString uninstall = QLatin1String(kUninstallKey);
