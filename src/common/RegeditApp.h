@@ -13,6 +13,8 @@ struct RegeditApp
     // The desktop entry that starts it (ProgramLauncher::startApplication); empty for programs
     // from the registry store, which have none.
     QString entryId = QString();
+    // The entry's program, links followed; empty for programs from the registry store.
+    QString program = QString();
 };
 
 Q_DECLARE_METATYPE(RegeditApp)

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 
 RegeditManager *RegeditManager::getInstance()
 {
@@ -51,13 +52,27 @@ void RegeditManager::run()
 QList<RegeditApp> RegeditManager::desktopApps()
 {
     DesktopApplications &desktop = m_applications ? *m_applications : DesktopApplications::instance();
+    QSet<QString> sharedFolders;
+    const QStringList path =
+        qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts) +
+        QStringList{QStringLiteral("/usr/bin"), QStringLiteral("/bin"), QStringLiteral("/usr/sbin"),
+                    QStringLiteral("/sbin"), QStringLiteral("/usr/local/bin")};
+    for (const QString &folder : path) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (!canonical.isEmpty())
+            sharedFolders.insert(canonical);
+    }
     QList<RegeditApp> apps;
     for (const DesktopApplication &app : desktop.applications()) {
         // The folder the program really lives in, so that a file named inside it stays there
         // once links are followed ("/usr/bin/x" may lead to "/usr/lib/x/x").
         const QString program = QFileInfo(app.program).canonicalFilePath();
-        const QString location = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
-        apps.append(RegeditApp{app.name, QString(), location, app.id});
+        QString location = program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+        // A program that sits straight in a folder of the search path has no folder of its own:
+        // every other program there would count as one of its files.
+        if (sharedFolders.contains(location))
+            location.clear();
+        apps.append(RegeditApp{app.name, QString(), location, app.id, program});
     }
     return apps;
 }
