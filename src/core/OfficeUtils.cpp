@@ -1,170 +1,165 @@
 #include "core/OfficeUtils.h"
 
 #include "common/ProcessInstance.h"
+#include "platform/DesktopApplications.h"
 #include "platform/ProgramLauncher.h"
-#include "platform/Registry.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString kKingsoftKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\kingsoft\\Office\\");
-const QString kMicrosoftKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\");
-const QString kAppPathsKey =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+const QString WriterSwitch = QStringLiteral("--writer");
+const QString CalcSwitch = QStringLiteral("--calc");
+const QString ImpressSwitch = QStringLiteral("--impress");
 
-// App Paths entries spell the folder in several ways; build the executable's full path.
-QString executableOf(const QString &name, const QString &defaultValue, const QString &folder)
+QString programName(const DesktopApplication &app)
 {
-    if (defaultValue.contains(folder))
-        return defaultValue;
-    if (folder.endsWith(QLatin1Char('\\')))
-        return folder + name;
-    if (folder.endsWith(QLatin1Char(';')))
-        return QString(folder).remove(QLatin1Char(';')) + QLatin1Char('\\') + name;
-    if (folder.endsWith(QLatin1Char('"')) && folder.startsWith(QLatin1Char('"')))
-        return QString(folder).remove(QLatin1Char('"')) + name;
-    return folder + QLatin1Char('\\') + name;
+    return QFileInfo(app.executable).fileName();
+}
+
+// Distributions name the launcher "libreoffice", TDF's own packages "libreoffice7.6" and so on.
+bool isLibreOffice(const DesktopApplication &app)
+{
+    const QString name = programName(app);
+    return name.startsWith(QLatin1String("libreoffice")) || name == QLatin1String("soffice");
 }
 
 } // namespace
 
 OfficeUtils *OfficeUtils::getInstance()
 {
-    return processInstance<OfficeUtils>([]() { return new OfficeUtils(nullptr, nullptr); });
+    return processInstance<OfficeUtils>([]() { return new OfficeUtils(); });
 }
 
-QStringList OfficeUtils::defaultFallbackFolders()
-{
-    return {QStringLiteral("C:\\Program Files (x86)\\MS2007SP3\\Office12\\"),
-            QStringLiteral("C:\\Program Files\\MS2007SP3\\Office12\\")};
-}
-
-Registry &OfficeUtils::registry() const
-{
-    return m_registry ? *m_registry : Registry::instance();
-}
-
-OfficeUtils::OfficeUtils(Registry *registry, ProgramLauncher *launcher, const QStringList &fallbackFolders)
-    : m_registry(registry)
+OfficeUtils::OfficeUtils(DesktopApplications *applications, ProgramLauncher *launcher)
+    : m_applications(applications)
     , m_launcher(launcher)
-    , m_fallbackFolders(fallbackFolders)
+{}
+
+void OfficeUtils::detect()
 {
-    checkExistKingsoftOffice();
-    checkExistMicrosoftOffice();
+    if (m_detected)
+        return;
+    m_detected = true;
+    const QList<DesktopApplication> apps =
+        (m_applications ? *m_applications : DesktopApplications::instance()).applications();
+    checkExistKingsoftOffice(apps);
+    checkExistMicrosoftOffice(apps);
 }
 
-bool OfficeUtils::isExistOffice() const
+bool OfficeUtils::isExistOffice()
 {
+    detect();
     return mHasKingsoftOffice || mHasMicrosoftOffice;
 }
 
-void OfficeUtils::checkExistKingsoftOffice()
+bool OfficeUtils::hasMicrosoftOffice()
 {
-    const QStringList groups = registry().childKeys(kKingsoftKey);
-    qDebug() << "checkExistKingsoftOffice: " << groups.size();
-    mHasKingsoftOffice = !groups.isEmpty();
-    for (const QString &group : groups) {
-        for (int version = 5; version <= 11; ++version) {
-            if (group != QStringLiteral("%1.0").arg(version))
-                continue;
-            const QString root = registry().value(kKingsoftKey + group + QStringLiteral("\\common"),
-                                                  QStringLiteral("InstallRoot"));
-            const QString base = root + QStringLiteral("\\office") + QString::number(version);
-            qDebug() << "installRoot: " << root;
-            mExcelPaths.kingsoftPath = base + QStringLiteral("\\et.exe");
-            mWordPaths.kingsoftPath = base + QStringLiteral("\\wps.exe");
-            mPowerpntPaths.kingsoftPath = base + QStringLiteral("\\wpp.exe");
-            break;
-        }
-    }
+    detect();
+    return mHasMicrosoftOffice;
 }
 
-void OfficeUtils::checkExistMicrosoftOffice()
+bool OfficeUtils::hasKingsoftOffice()
 {
-    const QStringList groups = registry().childKeys(kMicrosoftKey);
-    qDebug() << "checkExistMicrosoftOffice: " << groups.size();
-    for (const QString &group : groups)
-        qDebug() << "l: " << group;
-    mHasMicrosoftOffice = !groups.isEmpty();
-    checkMicrosoftAppPaths();
+    detect();
+    return mHasKingsoftOffice;
 }
 
-void OfficeUtils::checkMicrosoftAppPaths()
+const OfficeAppPaths &OfficeUtils::wordPaths()
 {
-    const QStringList entries = registry().childKeys(kAppPathsKey);
-    if (entries.isEmpty())
-        return;
-
-    bool found = false;
-    for (const QString &name : entries) {
-        const QString key = kAppPathsKey + name;
-        const QString exe = executableOf(name, registry().value(key, QStringLiteral(".")),
-                                         registry().value(key, QStringLiteral("Path")));
-        if (name.startsWith(QLatin1String("excel.exe"), Qt::CaseInsensitive)) {
-            mExcelPaths.microsoftPath = exe;
-            found = true;
-        } else if (name.startsWith(QLatin1String("powerpnt.exe"), Qt::CaseInsensitive)) {
-            mPowerpntPaths.microsoftPath = exe;
-            found = true;
-        } else if (name.startsWith(QLatin1String("winword.exe"), Qt::CaseInsensitive)) {
-            mWordPaths.microsoftPath = exe;
-            found = true;
-        }
-    }
-    if (found) {
-        mHasMicrosoftOffice = true;
-        return;
-    }
-    if (mHasKingsoftOffice) {
-        mHasMicrosoftOffice = false;
-        return;
-    }
-    mHasMicrosoftOffice = false;
-    for (const QString &folder : m_fallbackFolders) {
-        if (QFileInfo(folder).isDir()) {
-            mWordPaths.microsoftPath = folder + QStringLiteral("winword.exe");
-            mPowerpntPaths.microsoftPath = folder + QStringLiteral("powerpnt.exe");
-            mExcelPaths.microsoftPath = folder + QStringLiteral("excel.exe");
-            mHasMicrosoftOffice = true;
-            return;
-        }
-    }
+    detect();
+    return mWordPaths;
 }
 
-bool OfficeUtils::open(const OfficeAppPaths &paths, const char *endLog)
+const OfficeAppPaths &OfficeUtils::excelPaths()
 {
-    // Microsoft first, but only a suite that has this program.
-    QString path;
-    if (mHasMicrosoftOffice && !paths.microsoftPath.isEmpty())
-        path = paths.microsoftPath;
-    else if (mHasKingsoftOffice && !paths.kingsoftPath.isEmpty())
-        path = paths.kingsoftPath;
-    if (path.isEmpty())
+    detect();
+    return mExcelPaths;
+}
+
+const OfficeAppPaths &OfficeUtils::powerpntPaths()
+{
+    detect();
+    return mPowerpntPaths;
+}
+
+void OfficeUtils::checkExistKingsoftOffice(const QList<DesktopApplication> &apps)
+{
+    // WPS Office's entries run its three programs by name: wps, et and wpp.
+    int found = 0;
+    for (const DesktopApplication &app : apps) {
+        const QString name = programName(app);
+        QString *path = name == QLatin1String("wps")   ? &mWordPaths.kingsoftPath
+                        : name == QLatin1String("et")  ? &mExcelPaths.kingsoftPath
+                        : name == QLatin1String("wpp") ? &mPowerpntPaths.kingsoftPath
+                                                       : nullptr;
+        if (!path || app.program.isEmpty())
+            continue;
+        *path = app.program;
+        ++found;
+    }
+    qDebug() << "checkExistKingsoftOffice: " << found;
+    mHasKingsoftOffice = found > 0;
+}
+
+void OfficeUtils::checkExistMicrosoftOffice(const QList<DesktopApplication> &apps)
+{
+    // One LibreOffice launcher serves all three; each component's entry runs it with its switch,
+    // and only the installed components have an entry.
+    int found = 0;
+    for (const DesktopApplication &app : apps) {
+        if (!isLibreOffice(app) || app.program.isEmpty())
+            continue;
+        QString *path = app.arguments.contains(WriterSwitch)    ? &mWordPaths.microsoftPath
+                        : app.arguments.contains(CalcSwitch)    ? &mExcelPaths.microsoftPath
+                        : app.arguments.contains(ImpressSwitch) ? &mPowerpntPaths.microsoftPath
+                                                                : nullptr;
+        if (!path)
+            continue;
+        qDebug() << "l: " << app.id;
+        *path = app.program;
+        ++found;
+    }
+    qDebug() << "checkExistMicrosoftOffice: " << found;
+    mHasMicrosoftOffice = found > 0;
+}
+
+bool OfficeUtils::open(const OfficeAppPaths &paths, const QString &microsoftSwitch, const char *endLog)
+{
+    detect();
+    // LibreOffice first, but only a suite that has this program.
+    QString program;
+    QStringList arguments;
+    if (mHasMicrosoftOffice && !paths.microsoftPath.isEmpty()) {
+        program = paths.microsoftPath;
+        arguments << microsoftSwitch;
+    } else if (mHasKingsoftOffice && !paths.kingsoftPath.isEmpty()) {
+        program = paths.kingsoftPath;
+    }
+    if (program.isEmpty())
         return false;
 
-    // Registry data spells folders the Windows way.
-    const QString program = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const bool started = (m_launcher ? *m_launcher : ProgramLauncher::instance()).startDetached(program, {});
-    qDebug() << endLog << path << (started ? "" : "(not started)");
+    const bool started =
+        (m_launcher ? *m_launcher : ProgramLauncher::instance()).startDetached(program, arguments);
+    qDebug() << endLog << program << arguments << (started ? "" : "(not started)");
     return started;
 }
 
 bool OfficeUtils::openWord()
 {
+    detect();
     qDebug() << "openWord start: " << (mHasKingsoftOffice ? "true" : "false")
              << (mHasMicrosoftOffice ? "true" : "false");
-    return open(mWordPaths, "openWord end: ");
+    return open(mWordPaths, WriterSwitch, "openWord end: ");
 }
 
 bool OfficeUtils::openExcel()
 {
-    return open(mExcelPaths, "Excel: ");
+    return open(mExcelPaths, CalcSwitch, "Excel: ");
 }
 
 bool OfficeUtils::openPowerpnt()
 {
-    return open(mPowerpntPaths, "Powerpnt: ");
+    return open(mPowerpntPaths, ImpressSwitch, "Powerpnt: ");
 }

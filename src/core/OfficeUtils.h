@@ -1,56 +1,53 @@
 #pragma once
 
+#include "platform/DesktopApplications.h"
+
 #include <QObject>
-#include <QStringList>
 
 class ProgramLauncher;
-class Registry;
 
-// The two places one office program may live.
+// The two programs that may serve one office task: LibreOffice's (in the Microsoft suite's
+// place) and WPS Office's. Paths are absolute; empty until found.
 struct OfficeAppPaths
 {
     QString microsoftPath;
     QString kingsoftPath;
 };
 
-// Finds Microsoft Office and WPS Office once, at construction, and starts their word processor,
-// spreadsheet and presentation programs on request.
+// Finds LibreOffice and WPS Office among the desktop's applications, once, and starts a new
+// document of their word processor, spreadsheet or presentation program on request.
 class OfficeUtils : public QObject
 {
     Q_OBJECT
 public:
     static OfficeUtils *getInstance();
 
-    // fallbackFolders: where an unregistered Office 2007 may sit (each ends with a backslash).
-    // registry, launcher: null for the platform's own, looked up at each use.
-    OfficeUtils(Registry *registry, ProgramLauncher *launcher,
-                const QStringList &fallbackFolders = defaultFallbackFolders());
+    // applications, launcher: null for the platform's own, looked up at each use. The suites
+    // are looked for at the first question, not here: the service is made while the program
+    // starts, and the application list may not be read yet.
+    explicit OfficeUtils(DesktopApplications *applications = nullptr, ProgramLauncher *launcher = nullptr);
 
-    bool isExistOffice() const;
+    bool isExistOffice();
     // False when no suite has the program or it could not be started, so the caller can go on.
     bool openWord();
     bool openExcel();
     bool openPowerpnt();
 
-    const OfficeAppPaths &wordPaths() const { return mWordPaths; }
-    const OfficeAppPaths &excelPaths() const { return mExcelPaths; }
-    const OfficeAppPaths &powerpntPaths() const { return mPowerpntPaths; }
-    bool hasMicrosoftOffice() const { return mHasMicrosoftOffice; }
-    bool hasKingsoftOffice() const { return mHasKingsoftOffice; }
-
-    static QStringList defaultFallbackFolders();
+    const OfficeAppPaths &wordPaths();
+    const OfficeAppPaths &excelPaths();
+    const OfficeAppPaths &powerpntPaths();
+    bool hasMicrosoftOffice();
+    bool hasKingsoftOffice();
 
 private:
-    void checkExistKingsoftOffice();
-    void checkExistMicrosoftOffice();
-    void checkMicrosoftAppPaths();
-    bool open(const OfficeAppPaths &paths, const char *endLog);
+    void detect();
+    void checkExistKingsoftOffice(const QList<DesktopApplication> &apps);
+    void checkExistMicrosoftOffice(const QList<DesktopApplication> &apps);
+    bool open(const OfficeAppPaths &paths, const QString &microsoftSwitch, const char *endLog);
 
-    Registry &registry() const;
-
-    Registry *m_registry;
+    DesktopApplications *m_applications;
     ProgramLauncher *m_launcher;
-    QStringList m_fallbackFolders;
+    bool m_detected = false;
 
     bool mHasMicrosoftOffice = false;
     bool mHasKingsoftOffice = false;

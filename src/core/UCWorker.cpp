@@ -2,8 +2,10 @@
 
 #include "core/UserConfigUtils.h"
 #include "platform/DataProtection.h"
+#include "platform/IniFileCheck.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 
 UCWorker::UCWorker(const QString &iniPath, CurrentValue current)
@@ -13,6 +15,11 @@ UCWorker::UCWorker(const QString &iniPath, CurrentValue current)
 
 void UCWorker::onUpdate(const QString &key, QVariant value)
 {
+    if (m_keepFile) {
+        qWarning() << "UCWorker::onUpdate cannot write" << key << "to" << m_iniPath
+                   << "- the file could not be read and no copy of it could be kept, so it is left as it is";
+        return;
+    }
     // Two threads may broadcast their changes of one key in the other order than they stored
     // them; writing what memory holds now leaves the file at the value the program uses.
     if (m_current) {
@@ -38,6 +45,7 @@ void UCWorker::onUpdate(const QString &key, QVariant value)
         return;
     }
     QSettings::Status status;
+    bool written;
     {
         QMutexLocker lock(&m_mutex);
         QSettings settings(m_iniPath, QSettings::IniFormat);
@@ -46,8 +54,21 @@ void UCWorker::onUpdate(const QString &key, QVariant value)
         settings.endGroup();
         settings.sync();
         status = settings.status();
+        // The status keeps the first error, and a FormatError comes from reading: it cannot tell
+        // how the write went. The file can: written, it parses now.
+        written = status == QSettings::NoError ||
+                  (status == QSettings::FormatError && QFileInfo(m_iniPath).isFile() &&
+                   IniFileCheck::isIntact(m_iniPath));
     }
     // Logged outside the lock: the log handler may itself change a setting.
-    if (status != QSettings::NoError)
+    if (!written) {
         qWarning() << "UCWorker::onUpdate cannot write" << key << "to" << m_iniPath << "status" << status;
+    } else if (status != QSettings::NoError || !m_unreadableKeptAs.isEmpty()) {
+        qWarning().noquote() << "UCWorker::onUpdate wrote" << key << "to" << m_iniPath
+                             << "in place of a file that could not be read"
+                             << (m_unreadableKeptAs.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("(kept as %1)").arg(m_unreadableKeptAs));
+        m_unreadableKeptAs.clear();
+    }
 }

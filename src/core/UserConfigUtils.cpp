@@ -4,6 +4,7 @@
 #include "core/UCWorker.h"
 #include "platform/AppPaths.h"
 #include "platform/DataProtection.h"
+#include "platform/IniFileCheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -62,7 +63,8 @@ std::optional<QString> readableUtf8(const QByteArray &bytes)
     return text;
 }
 
-QString readProtectedText(const QSettings &s, const char *key, const QString &def)
+// *inClear tells that the file holds the password readable by anyone.
+QString readProtectedText(const QSettings &s, const char *key, const QString &def, bool *inClear)
 {
     QString stored = readText(s, key, def);
     if (stored.isEmpty())
@@ -70,27 +72,40 @@ QString readProtectedText(const QSettings &s, const char *key, const QString &de
     const auto decoded =
         QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (decoded) {
-        if (const auto clear = DataProtection::instance().unprotect(*decoded))
+        DataProtection &protection = DataProtection::instance();
+        if (const auto clear = protection.unprotect(*decoded))
             return QString::fromUtf8(*clear);
+        if (protection.looksProtected(*decoded)) {
+            // Its key is gone or it was altered: kept as it is, it may still open another day.
+            qWarning() << "UserConfigUtils: the stored" << key << "cannot be unprotected";
+            return stored;
+        }
         // Written by versions that only encoded it: Base64 of the UTF-8 password.
-        if (const auto text = readableUtf8(*decoded))
+        if (const auto text = readableUtf8(*decoded)) {
+            *inClear = true;
             return *text;
+        }
     }
     // Written before passwords were protected: it is the password itself.
+    *inClear = true;
     return stored;
 }
 
-template <class T> T readValue(PreferenceKind kind, const QSettings &s, const char *key, const T &def);
+template <class T>
+T readValue(PreferenceKind kind, const QSettings &s, const char *key, const T &def, bool *inClear);
 
-template <> int readValue<int>(PreferenceKind kind, const QSettings &s, const char *key, const int &def)
+template <>
+int readValue<int>(PreferenceKind kind, const QSettings &s, const char *key, const int &def, bool *)
 {
     return kind == PreferenceKind::TruthValue ? readTruthValue(s, key, def) : readNumber(s, key, def);
 }
 
 template <>
-QString readValue<QString>(PreferenceKind kind, const QSettings &s, const char *key, const QString &def)
+QString readValue<QString>(PreferenceKind kind, const QSettings &s, const char *key, const QString &def,
+                           bool *inClear)
 {
-    return kind == PreferenceKind::ProtectedText ? readProtectedText(s, key, def) : readText(s, key, def);
+    return kind == PreferenceKind::ProtectedText ? readProtectedText(s, key, def, inClear)
+                                                 : readText(s, key, def);
 }
 
 constexpr bool sameKey(const char *a, const char *b)
@@ -154,9 +169,19 @@ UserConfigUtils::UserConfigUtils(const QString &iniPath)
     : m_iniPath(iniPath)
 {
     AppPaths::ensureDir(QFileInfo(m_iniPath).absolutePath());
-    readConfig();
+    // Before anything writes: every write rewrites the whole file from what could be read.
+    const bool unreadable = !IniFileCheck::isIntact(m_iniPath);
+    const QString keptAs = unreadable ? keepUnreadableFile() : QString();
+    const QStringList inClear = readConfig();
 
     m_worker = new UCWorker(m_iniPath, [this](const QString &key) { return currentValue(key); });
+    if (unreadable)
+        m_worker->fileUnreadable(keptAs);
+    // Written here, before anyone can change them: no start leaves a password readable in the file.
+    for (const QString &key : inClear) {
+        qInfo() << "UserConfigUtils: the stored" << key << "was not protected; it is stored protected now";
+        m_worker->onUpdate(key, currentValue(key));
+    }
     m_queuedWrites = connect(this, &UserConfigUtils::signalUpdate, m_worker, &UCWorker::onUpdate);
     m_worker->moveToThread(&writerThread);
     writerThread.start(QThread::InheritPriority);
@@ -260,18 +285,40 @@ void UserConfigUtils::stopWriter()
     writerThread.wait();
 }
 
-void UserConfigUtils::readConfig()
+QString UserConfigUtils::keepUnreadableFile()
+{
+    const QString copy = IniFileCheck::keepCopy(m_iniPath);
+    if (copy.isEmpty()) {
+        qWarning()
+            << "UserConfigUtils:" << m_iniPath
+            << "cannot be read as a settings file and no copy of it can be kept; it is left as it is and"
+               " no change of a setting reaches it";
+        return QString();
+    }
+    qWarning() << "UserConfigUtils:" << m_iniPath << "cannot be read as a settings file; it is kept as"
+               << copy << "and every setting that could not be read from it takes its default";
+    return copy;
+}
+
+QStringList UserConfigUtils::readConfig()
 {
     QSettings settings(m_iniPath, QSettings::IniFormat);
     settings.beginGroup(kGroup);
     UserPreferences read;
+    QStringList inClear;
 #define VORLIX_READ_PREFERENCE(kind, type, field, Name, def)                                                 \
-    read.field = readValue<type>(PreferenceKind::kind, settings, #field, def);
+    {                                                                                                        \
+        bool clear = false;                                                                                  \
+        read.field = readValue<type>(PreferenceKind::kind, settings, #field, def, &clear);                   \
+        if (clear)                                                                                           \
+            inClear << QStringLiteral(#field);                                                               \
+    }
     VORLIX_USER_PREFERENCES(VORLIX_READ_PREFERENCE)
 #undef VORLIX_READ_PREFERENCE
     settings.endGroup();
     QWriteLocker lock(&m_lock);
     m_preferences = read;
+    return inClear;
 }
 
 std::optional<PreferenceKind> UserConfigUtils::kindOf(const QString &key)

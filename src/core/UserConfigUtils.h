@@ -15,7 +15,9 @@ class UCWorker;
 
 // The live store of the user's settings. Every persistent setting is read once from
 // "preferences.ini" at construction, handed out from memory, and each change is broadcast
-// with signalUpdate and written back by UCWorker on a thread of its own.
+// with signalUpdate and written back by UCWorker on a thread of its own. A file that cannot be
+// read is copied aside before anything writes to it, and a password found stored in clear is
+// stored protected at once.
 // Getters and setters may be called from any thread; no lock is held while a signal is emitted.
 class UserConfigUtils : public QObject
 {
@@ -68,7 +70,11 @@ private:
     // Enters `phase`, then waits for the changes still under way on other threads.
     void enterPhase(Phase phase);
 
-    void readConfig();
+    // Copies the file that cannot be read aside; the copy's path, or empty when none could be
+    // made (the file must then stay as it is).
+    QString keepUnreadableFile();
+    // The keys of the passwords the file holds in clear.
+    QStringList readConfig();
     // The in-memory value of the persistent setting `key`; invalid for any other key.
     QVariant currentValue(const QString &key) const;
     template <class T>

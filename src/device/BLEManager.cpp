@@ -659,7 +659,7 @@ void BLEManager::dispatch(const ST_SMALL_BASE_COM_MSG &msg)
             emit signalAudioVolume(r.value);
         break;
     case DeviceReport::KeyPassthrough:
-        // The key timer runs all the time on this link.
+        // A key opens a gesture and arms the key timer; onKeyCheck disarms it once none is open.
         DeviceLinkSignals::routeKey(this, mKeys, r.value, r.arg,
                                     [this] { DeviceLinkSignals::armKeyTimer(mKeyTimer, mKeyTimerArmed); });
         break;

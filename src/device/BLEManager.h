@@ -36,7 +36,6 @@ class QTimer;
 // - there is no audio-volume set request and no receiver-version request or reply;
 // - a failed write reports signalBleSendMessageError once and closes the link, and a closed link
 //   takes no request;
-// - the key timer runs all the time (the receiver link's only while a gesture is open);
 // - every packet, whatever it is, emits signalMouseOnline.
 // The messages, their decoding (DeviceMessageDecoder), the request bytes (DeviceRequests), the
 // report signals (DeviceLinkSignals) and the key gestures (KeyGestureTracker) are the receiver

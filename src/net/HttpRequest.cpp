@@ -49,6 +49,25 @@ bool isSecretQueryKey(const QString &key)
     return secret.contains(key, Qt::CaseInsensitive);
 }
 
+// Aborts the reply once its body is known to pass MaxReplyBytes. The flag it returns is set
+// by then, so the reply's finished handler can tell this end from others.
+std::shared_ptr<bool> limitBodySize(QNetworkReply *reply)
+{
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply,
+        [reply, tooLarge](qint64 received, qint64 total) {
+            if (*tooLarge || qMax(received, total) <= HttpRequest::MaxReplyBytes)
+                return;
+            *tooLarge = true;
+            qWarning().noquote() << "HttpRequest: the reply passed" << HttpRequest::MaxReplyBytes
+                                 << "bytes and is dropped:" << HttpRequest::maskedUrl(reply->url());
+            reply->abort();
+        },
+        Qt::DirectConnection);
+    return tooLarge;
+}
+
 } // namespace
 
 HttpRequest *HttpRequest::getInstance()
@@ -143,13 +162,17 @@ void HttpRequest::send(QNetworkAccessManager::Operation op, const QString &url, 
     mRequest.setUrl(QUrl(url, QUrl::TolerantMode));
     QNetworkReply *reply =
         op == QNetworkAccessManager::PostOperation ? manager->post(mRequest, body) : manager->get(mRequest);
+    const std::shared_ptr<bool> tooLarge = limitBodySize(reply);
 
     connect(
         reply, &QNetworkReply::finished, reply,
-        [reply, timer, onReply, onError] {
+        [reply, timer, onReply, onError, tooLarge] {
             timer->stop();
             timer->deleteLater();
-            if (reply->error() != QNetworkReply::NoError) {
+            if (*tooLarge) {
+                if (onError)
+                    onError(maskedUrl(reply->url()), QNetworkReply::UnknownContentError);
+            } else if (reply->error() != QNetworkReply::NoError) {
                 if (onError)
                     onError(maskedUrl(reply->url()), reply->error());
             } else if (onReply) {
@@ -182,6 +205,7 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
 
     QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
     qInfo().noquote() << "reply->error:" << errorName(reply->error());
+    const std::shared_ptr<bool> tooLarge = limitBodySize(reply);
 
     QEventLoop loop;
     QTimer timer;
@@ -205,8 +229,9 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
         return false;
     }
     timer.stop();
-    if (reply->error() != QNetworkReply::NoError) {
-        qWarning().noquote() << "error:" << errorName(reply->error());
+    if (*tooLarge || reply->error() != QNetworkReply::NoError) {
+        qWarning().noquote() << "error:"
+                             << errorName(*tooLarge ? QNetworkReply::UnknownContentError : reply->error());
         release();
         return false;
     }

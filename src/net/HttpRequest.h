@@ -26,6 +26,9 @@ public:
     using DownloadResultFunc = std::function<void(bool ok, QString filePath)>;
 
     static constexpr int SyncGetTimeoutMs = 5000;
+    // The largest body get, post and syncGet take into memory; a longer reply ends as an error
+    // (UnknownContentError). Downloads go to a file and have no such limit.
+    static constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
 
     static HttpRequest *getInstance();
 
@@ -36,7 +39,8 @@ public:
     void get(const QString &url, HandleFunc onReply, int interval, TimeoutFunc onTimeout, ErrorFunc onError);
     void post(const QString &url, const QByteArray &body, HandleFunc onReply, int interval,
               TimeoutFunc onTimeout, ErrorFunc onError);
-    // Blocks in a local event loop; false on time-out or error, *data then untouched.
+    // Blocks in a local event loop; false on time-out, error or a body over MaxReplyBytes,
+    // *data then untouched.
     bool syncGet(const QString &url, QByteArray *data);
     // No time-out. A cancelled or failed download keeps what was written so far. The target must
     // lie inside the download folder (a relative one is taken inside it); redirects are

@@ -15,6 +15,9 @@ public:
     virtual std::optional<QByteArray> protect(const QByteArray &clear) = 0;
     // Empty optional when the blob was not protected by this user's key or was altered.
     virtual std::optional<QByteArray> unprotect(const QByteArray &blob) = 0;
+    // Whether the bytes have the form of a protected blob, whether or not they can be opened now
+    // (the key may be gone).
+    virtual bool looksProtected(const QByteArray &blob) const = 0;
 
     static std::unique_ptr<DataProtection> createDefault();
 };

@@ -27,5 +27,35 @@ bool IniFileCheck::isIntact(const QString &path)
     if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size())
         return false;
     copy.close();
-    return QSettings(copyPath, QSettings::IniFormat).status() == QSettings::NoError;
+    QSettings settings(copyPath, QSettings::IniFormat);
+    // Sections are parsed when first used; a damaged one shows only then.
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
+QString IniFileCheck::keepCopy(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return QString();
+    for (int n = 0; n < 1000; ++n) {
+        const QString name = path + QStringLiteral(".bad") + (n ? QStringLiteral(".%1").arg(n) : QString());
+        QFile copy(name);
+        if (copy.exists()) {
+            if (copy.open(QIODevice::ReadOnly) && copy.readAll() == content)
+                return name;
+            continue;
+        }
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QString();
+        if (copy.write(content) != content.size() || !copy.flush()) {
+            copy.remove();
+            return QString();
+        }
+        return name;
+    }
+    return QString();
 }

@@ -11,4 +11,8 @@ public:
 
     // True when the file is missing, or is a readable file that parses without error.
     static bool isIntact(const QString &path);
+    // Copies the file to "<path>.bad"; when an earlier copy with other bytes is there, to the
+    // first free "<path>.bad.N", so that no earlier copy is lost. Returns the copy's path (an
+    // earlier copy with the same bytes counts), or empty when no copy could be made.
+    static QString keepCopy(const QString &path);
 };

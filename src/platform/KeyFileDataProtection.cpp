@@ -133,11 +133,16 @@ std::optional<QByteArray> KeyFileDataProtection::protect(const QByteArray &clear
     return kMagic + nonce + cipher + tag;
 }
 
+bool KeyFileDataProtection::looksProtected(const QByteArray &blob) const
+{
+    return blob.size() >= kMagic.size() + kNonceSize + kTagSize && blob.startsWith(kMagic);
+}
+
 std::optional<QByteArray> KeyFileDataProtection::unprotect(const QByteArray &blob)
 {
-    const int overhead = kMagic.size() + kNonceSize + kTagSize;
-    if (blob.size() < overhead || !blob.startsWith(kMagic))
+    if (!looksProtected(blob))
         return std::nullopt;
+    const int overhead = kMagic.size() + kNonceSize + kTagSize;
     const QByteArray k = key(false);
     if (k.isEmpty())
         return std::nullopt;

@@ -15,6 +15,7 @@ public:
 
     std::optional<QByteArray> protect(const QByteArray &clear) override;
     std::optional<QByteArray> unprotect(const QByteArray &blob) override;
+    bool looksProtected(const QByteArray &blob) const override;
 
     static QString defaultKeyFilePath(); // <data folder>/protect.key
 

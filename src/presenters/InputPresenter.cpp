@@ -141,7 +141,12 @@ void InputPresenter::initDatas()
     connectEngines();
     mIFlyWebSpeech->setDeviceType(1);
 
-    mIntentRunner.setRegeditApps(mServices.regeditManager->buildRegeditAppList());
+    // The installed programs are read on the manager's own thread a while after start-up, so
+    // the start does not wait for the application entries; commands before then find none.
+    connect(mServices.regeditManager, &RegeditManager::signalBuildRegeditApps, this,
+            [this](const QList<RegeditApp> &apps) { mIntentRunner.setRegeditApps(apps); });
+    QTimer::singleShot(mServices.timings.installedAppsScan, mServices.regeditManager,
+                       &RegeditManager::buildInBackground);
 
     mUserConfigUtils = mServices.userConfig;
     loadUserConfig();

@@ -77,6 +77,9 @@ struct InputPresenterServices
         int clipboardPoll = 50;
         int delayHideSearch = 2000;
         int delayHide = 200;
+        // From the presenter's making to the reading of the installed programs, which then runs
+        // on a thread of its own: start-up has the machine to itself.
+        int installedAppsScan = 2000;
     } timings;
 };
 

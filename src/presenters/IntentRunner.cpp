@@ -131,38 +131,55 @@ QString IntentRunner::installedFile(const QString &name, const QString &relative
     return QString();
 }
 
-QString IntentRunner::installedProgram(const QString &reference) const
+const RegeditApp *IntentRunner::installedProgram(const QString &reference, QString *program) const
 {
     if (reference.isEmpty())
-        return QString();
+        return nullptr;
     for (const RegeditApp &app : mRegeditApps) {
         if (app.displayName != reference)
             continue;
-        // The scan knows the folder, not the program: take the program named like the application.
+        if (!app.entryId.isEmpty())
+            return &app;
+        // The registry store knows the folder, not the program: take the program named like the
+        // application.
         const QFileInfoList programs =
             QDir(app.location).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
-        for (const QFileInfo &program : programs) {
-            if (program.fileName().compare(reference, Qt::CaseInsensitive) == 0)
-                return programInside(app, program.filePath());
+        for (const QFileInfo &file : programs) {
+            if (file.fileName().compare(reference, Qt::CaseInsensitive) == 0) {
+                *program = programInside(app, file.filePath());
+                return program->isEmpty() ? nullptr : &app;
+            }
         }
-        return QString();
+        return nullptr;
     }
     if (!QFileInfo(reference).isAbsolute())
-        return QString();
+        return nullptr;
+    const QString canonical = QFileInfo(reference).canonicalFilePath();
     for (const RegeditApp &app : mRegeditApps) {
-        const QString program = programInside(app, reference);
-        if (!program.isEmpty())
-            return program;
+        // A desktop application is named by its own program and started through its entry.
+        if (!app.entryId.isEmpty()) {
+            if (!canonical.isEmpty() && canonical == app.program)
+                return &app;
+            continue;
+        }
+        *program = programInside(app, reference);
+        if (!program->isEmpty())
+            return &app;
     }
-    return QString();
+    return nullptr;
 }
 
 bool IntentRunner::startInstalledProgram(const QString &reference)
 {
-    const QString program = installedProgram(reference);
-    if (program.isEmpty()) {
+    QString program;
+    const RegeditApp *app = installedProgram(reference, &program);
+    if (!app) {
         qWarning() << "IntentRunner: not an installed program, not started:" << reference;
         return false;
+    }
+    if (!app->entryId.isEmpty()) {
+        qDebug() << "IntentRunner: starting" << app->entryId;
+        return ProgramLauncher::instance().startApplication(app->entryId);
     }
     qDebug() << "IntentRunner: starting" << program;
     ProgramLauncher::instance().startDetached(program, {});

@@ -48,7 +48,9 @@ private:
     QString installedFile(const QString &name, const QString &relative) const;
     // The program an installed application's display name or a path inside its install folder
     // names, or empty.
-    QString installedProgram(const QString &reference) const;
+    // The installed application `reference` names (by display name or program path), or null;
+    // `program` gets the program to start for one from the registry store.
+    const RegeditApp *installedProgram(const QString &reference, QString *program) const;
     // `path` when it is a file inside `app`'s install folder once links are resolved, else empty.
     static QString programInside(const RegeditApp &app, const QString &path);
     // Opens http and https addresses; anything else is refused and logged.

@@ -449,7 +449,7 @@ private:
     QStringList mHotWords;
 
     QList<CommandWord> mCommandWords;
-    CommandWord mCurrentCommand;
+    CommandWord mCurrentCommand; // the row being edited
     QList<int> mShortcutKeys;
     QTimer *mTimerCommandWarning = nullptr;
 };

@@ -105,7 +105,11 @@ int MainWindowPresenter::submitCommand(bool editPage)
     QString keyword = editPage ? view->getEditCommandWord() : view->getAddCommandWord();
     for (const char *mark : {"。", ".", "？", "?", ",", "，", "!", "！"})
         keyword.remove(QString::fromUtf8(mark));
-    mCurrentCommand.keyword = keyword;
+    // A new command owes nothing to the one stored before it; an edit starts from its own row.
+    CommandWord word = editPage ? mCurrentCommand : CommandWord();
+    word.keyword = keyword;
+    if (editPage)
+        mCurrentCommand.keyword = keyword;
     if (keyword.size() < 2) {
         showCommandWarning(editPage, QStringLiteral("* 命令词长度必须要大于一个字！！！"));
         return -1;
@@ -118,22 +122,29 @@ int MainWindowPresenter::submitCommand(bool editPage)
             showCommandWarning(editPage, QStringLiteral("* 快捷键不能为空！！！"));
             return -1;
         }
-        mCurrentCommand.type = CommandShortcut;
-        mCurrentCommand.pro = buildShortcut(mShortcutKeys);
+        word.type = CommandShortcut;
+        word.pro = buildShortcut(mShortcutKeys);
     } else {
-        mCurrentCommand.target = editPage ? view->getEditCommandContent() : view->getAddCommandContent();
-        if (mCurrentCommand.target.isEmpty()) {
+        word.target = editPage ? view->getEditCommandContent() : view->getAddCommandContent();
+        if (word.target.isEmpty()) {
             showCommandWarning(editPage, QStringLiteral("* 内容不能为空！！！"));
             return -1;
         }
         if (type == CommandOpenWebsite || type == CommandOpenFile || type == CommandOpenFolder ||
             type == CommandGiveText)
-            mCurrentCommand.type = type;
+            word.type = type;
     }
+    // The field the type does not use holds nothing: the voice input must not find another
+    // type's data there.
+    if (word.type == CommandShortcut)
+        word.target.clear();
+    else
+        word.pro.clear();
 
-    if (editPage)
-        qDebug() << "cw.keyword1: " << mCurrentCommand.keyword << "cw.target1: " << mCurrentCommand.target;
-    const CommandWord word = mCurrentCommand;
+    if (editPage) {
+        mCurrentCommand = word;
+        qDebug() << "cw.keyword1: " << word.keyword << "cw.target1: " << word.target;
+    }
     const bool stored = editPage ? mDb->updateCommandWord(word) : mDb->addCommandWord(word);
     if (stored) {
         qDebug() << (editPage ? "edit command save success" : "Add Command success");

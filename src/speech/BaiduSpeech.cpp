@@ -205,9 +205,20 @@ void BaiduSpeech::retryServerList()
 void BaiduSpeech::onReceiveControlSocketMessage()
 {
     qInfo() << "onReceiveControlSocketMessage";
-    const bool whole = mControlReply.feed(mControlSocket->readAll());
-    if (whole && mAwaitingList)
+    const RelayControlReply::State state = mControlReply.feed(mControlSocket->readAll());
+    if (state == RelayControlReply::Whole && mAwaitingList) {
         takeServerList();
+    } else if (state == RelayControlReply::TooLong) {
+        // Ends the request as a broken connection would: the list is asked again.
+        qWarning() << "BD the server list reply passed" << RelayControlReply::MaxReplyBytes
+                   << "bytes; the connection is dropped";
+        const bool awaiting = mAwaitingList;
+        mAwaitingList = false;
+        mControlReply.clear();
+        mControlSocket->abort();
+        if (awaiting && mWorkState == 1)
+            retryServerList();
+    }
 }
 
 void BaiduSpeech::takeServerList()
@@ -343,11 +354,20 @@ void BaiduSpeech::onAudioData(QByteArray data)
 void BaiduSpeech::onReceiveSDKSocketMessage()
 {
     qInfo() << "onReceiveSDKSocketMessage";
-    const QList<QByteArray> lines = mLines.feed(mSDKSocket->readAll());
+    bool tooLong = false;
+    const QList<QByteArray> lines = mLines.feed(mSDKSocket->readAll(), &tooLong);
     for (const QByteArray &line : lines) {
         SocketMessage message;
         if (RelayProtocol::parseMessage(QString::fromUtf8(line).toUtf8(), &message))
             handleSocketMessage(message);
+    }
+    if (tooLong && mSDKSocket->state() == QAbstractSocket::ConnectedState) {
+        qWarning() << "BD the audio server sent a line longer than" << RelayLineReader::MaxLineBytes
+                   << "bytes; the connection is dropped";
+        // As a lost connection: a server that has not yet accepted the start is passed over.
+        mSDKSocket->abort();
+        if (mWorkState == 1 && !mIsReady)
+            switchServer();
     }
 }
 

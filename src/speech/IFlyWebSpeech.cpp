@@ -55,10 +55,7 @@ IFlyWebSpeech::IFlyWebSpeech(RecordManager *capture, const ServiceConfig *config
     mWatchdog.setInterval(LastResultWatchdogMs);
     connect(&mWatchdog, &QTimer::timeout, this, [this] {
         qWarning() << "IFlyW the service did not answer the last frame";
-        mCurStatus = STOPED;
-        mRestarting = false;
-        releaseSocket();
-        finishRun();
+        abandonRun();
     });
 }
 
@@ -183,7 +180,7 @@ void IFlyWebSpeech::start(QString language, QString accent)
     mLevelHistory.clear();
     mStreamClock.restart();
     mRestarting = false;
-    mPendingAudio.clear();
+    takePending(nullptr);
     mNoResultTimer.start();
 }
 
@@ -193,8 +190,8 @@ void IFlyWebSpeech::onConnected()
     if (mRestarting) {
         mRestarting = false;
         // What arrived while the stream restarted goes out first, before any new block.
-        const QList<QByteArray> pending = mPendingAudio;
-        mPendingAudio.clear();
+        QList<QByteArray> pending;
+        takePending(&pending);
         for (const QByteArray &block : pending)
             sendAudio(block);
         return;
@@ -240,11 +237,11 @@ void IFlyWebSpeech::onAudioData(QByteArray data)
     emit signalVolume(reported);
 
     if (mRestarting) {
-        mPendingAudio.append(data);
+        keepPending(data);
         return;
     }
-    const QList<QByteArray> pending = mPendingAudio;
-    mPendingAudio.clear();
+    QList<QByteArray> pending;
+    takePending(&pending);
     for (const QByteArray &block : pending)
         sendAudio(block);
     sendAudio(data);
@@ -382,8 +379,8 @@ void IFlyWebSpeech::stop()
         });
         return;
     }
-    const QList<QByteArray> pending = mPendingAudio;
-    mPendingAudio.clear();
+    QList<QByteArray> pending;
+    takePending(&pending);
     for (const QByteArray &block : pending)
         sendAudio(block);
     sendEndFrame();
@@ -401,7 +398,37 @@ void IFlyWebSpeech::finishRun()
 {
     mWatchdog.stop();
     mEnding = false;
-    mPendingAudio.clear();
+    takePending(nullptr);
     stopCapture();
     emit signalEnd();
+}
+
+void IFlyWebSpeech::abandonRun()
+{
+    mCurStatus = STOPED;
+    mRestarting = false;
+    mNoResultTimer.stop();
+    releaseSocket();
+    finishRun();
+}
+
+void IFlyWebSpeech::keepPending(const QByteArray &data)
+{
+    if (mPendingBytes + qint64(data.size()) > MaxPendingAudioBytes) {
+        // The next stream is not coming; holding more audio for it only eats memory.
+        qWarning() << "IFlyW more than" << MaxPendingAudioBytes
+                   << "bytes of audio wait for the next stream; the run ends";
+        abandonRun();
+        return;
+    }
+    mPendingAudio.append(data);
+    mPendingBytes += data.size();
+}
+
+void IFlyWebSpeech::takePending(QList<QByteArray> *blocks)
+{
+    if (blocks)
+        blocks->swap(mPendingAudio);
+    mPendingAudio.clear();
+    mPendingBytes = 0;
 }

@@ -30,6 +30,9 @@ public:
     static constexpr int ReconnectDelayMs = 50;
     // How long the service may take to answer the last frame before the run ends anyway.
     static constexpr int LastResultWatchdogMs = 5000;
+    // The audio kept while a stream restarts: one minute of 16 kHz 16-bit mono. A run whose
+    // next stream does not open before that ends.
+    static constexpr int MaxPendingAudioBytes = 60 * 16000 * 2;
 
     static IFlyWebSpeech *getInstance();
 
@@ -73,6 +76,10 @@ private:
     bool socketConnected() const;
     // Ends the run from our side: capture stopped, signalEnd.
     void finishRun();
+    // Ends the run at once, without waiting for the service.
+    void abandonRun();
+    void keepPending(const QByteArray &data);
+    void takePending(QList<QByteArray> *blocks);
     void stopCapture();
 
     QPointer<QWebSocket> mSocket;
@@ -87,6 +94,7 @@ private:
     QElapsedTimer mStreamClock;
     bool mRestarting = false;
     QList<QByteArray> mPendingAudio;
+    int mPendingBytes = 0;
     int mDeviceType = 1;
     QTimer mNoResultTimer;
     QTimer mWatchdog; // runs while the last frame waits for its answer

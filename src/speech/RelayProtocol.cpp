@@ -145,24 +145,102 @@ QByteArray beforeZero(const QByteArray &bytes)
 
 } // namespace RelayProtocol
 
-QList<QByteArray> RelayLineReader::feed(const QByteArray &chunk)
+QList<QByteArray> RelayLineReader::feed(const QByteArray &chunk, bool *tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
+    // The tail holds no "\n": only the new bytes need a look.
+    int eol = mTail.size();
     mTail += RelayProtocol::beforeZero(chunk);
     QList<QByteArray> lines;
     int start = 0;
-    for (int eol = mTail.indexOf('\n'); eol >= 0; eol = mTail.indexOf('\n', start)) {
+    for (eol = mTail.indexOf('\n', eol); eol >= 0; eol = mTail.indexOf('\n', start)) {
+        if (eol - start > MaxLineBytes)
+            break;
         if (eol > start)
             lines.append(mTail.mid(start, eol - start));
         start = eol + 1;
+    }
+    if ((eol >= 0 && eol - start > MaxLineBytes) || (eol < 0 && mTail.size() - start > MaxLineBytes)) {
+        mTail.clear();
+        if (tooLong)
+            *tooLong = true;
+        return lines;
     }
     mTail.remove(0, start);
     return lines;
 }
 
-bool RelayControlReply::feed(const QByteArray &chunk)
+void RelayControlReply::clear()
 {
+    mBytes.clear();
+    mPhase = BeforeValue;
+    mDepth = 0;
+    mInString = false;
+    mEscaped = false;
+    mParsed = false;
+    mIsArray = false;
+    mTooLong = false;
+}
+
+void RelayControlReply::scan(char c, int at)
+{
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    switch (mPhase) {
+    case BeforeValue:
+        // The JSON reader skips a byte-order mark at the start.
+        if (at < 3 && c == "\xef\xbb\xbf"[at] && mBytes.startsWith(QByteArray("\xef\xbb\xbf").left(at)))
+            break;
+        if (c == '[') {
+            mPhase = InValue;
+            mDepth = 1;
+        } else if (!blank) {
+            mPhase = NoArray;
+        }
+        break;
+    case InValue:
+        if (mInString) {
+            if (mEscaped)
+                mEscaped = false;
+            else if (c == '\\')
+                mEscaped = true;
+            else if (c == '"')
+                mInString = false;
+        } else if (c == '"') {
+            mInString = true;
+        } else if (c == '[' || c == '{') {
+            ++mDepth;
+        } else if ((c == ']' || c == '}') && --mDepth == 0) {
+            mPhase = AfterValue;
+        }
+        break;
+    case AfterValue:
+        // Anything but blanks after the value: no JSON text any more.
+        if (!blank)
+            mPhase = NoArray;
+        break;
+    case NoArray:
+        break;
+    }
+}
+
+RelayControlReply::State RelayControlReply::feed(const QByteArray &chunk)
+{
+    if (mTooLong || mBytes.size() + qint64(chunk.size()) > MaxReplyBytes) {
+        mTooLong = true;
+        return TooLong;
+    }
+    const int from = mBytes.size();
     mBytes += chunk;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(mBytes, &error);
-    return error.error == QJsonParseError::NoError && doc.isArray();
+    for (int i = from; i < mBytes.size() && mPhase != NoArray; ++i)
+        scan(mBytes.at(i), i);
+    if (mPhase != AfterValue)
+        return Partial;
+    if (!mParsed) {
+        mParsed = true;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(mBytes, &error);
+        mIsArray = error.error == QJsonParseError::NoError && doc.isArray();
+    }
+    return mIsArray ? Whole : Partial;
 }

@@ -74,11 +74,14 @@ QByteArray beforeZero(const QByteArray &bytes);
 
 // Cuts the audio connection's byte stream into message lines. Only "\n"-terminated lines come
 // out; an unterminated tail waits for the next read. A zero byte ends a read's text there (the
-// rest of that read is lost). Empty lines are skipped.
+// rest of that read is lost). Empty lines are skipped. A line longer than MaxLineBytes is no
+// message: feed drops everything it holds and reports it through *tooLong.
 class RelayLineReader
 {
 public:
-    QList<QByteArray> feed(const QByteArray &chunk);
+    static constexpr int MaxLineBytes = 64 * 1024;
+
+    QList<QByteArray> feed(const QByteArray &chunk, bool *tooLong = nullptr);
     void clear() { mTail.clear(); }
     QByteArray tail() const { return mTail; }
 
@@ -87,14 +90,28 @@ private:
 };
 
 // Gathers the control service's reply until it reads as a JSON array (or the connection closes).
+// Each byte is looked at once: the reply is parsed only when its outermost bracket closes.
 class RelayControlReply
 {
 public:
-    // True once the gathered bytes are a whole JSON array.
-    bool feed(const QByteArray &chunk);
+    static constexpr int MaxReplyBytes = 64 * 1024;
+    // TooLong: more than MaxReplyBytes came; nothing more is taken until clear().
+    enum State { Partial, Whole, TooLong };
+
+    State feed(const QByteArray &chunk);
     QByteArray bytes() const { return mBytes; }
-    void clear() { mBytes.clear(); }
+    void clear();
 
 private:
+    enum Phase { BeforeValue, InValue, AfterValue, NoArray };
+    void scan(char c, int at);
+
     QByteArray mBytes;
+    Phase mPhase = BeforeValue;
+    int mDepth = 0;
+    bool mInString = false;
+    bool mEscaped = false;
+    bool mParsed = false; // the outermost value closed and was parsed
+    bool mIsArray = false;
+    bool mTooLong = false;
 };

@@ -1,214 +1,131 @@
 #include "core/OfficeUtils.h"
 
+#include "DesktopEntryFolders.h"
+#include "FakeDesktopApplications.h"
 #include "FakeProgramLauncher.h"
-#include "FakeRegistry.h"
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
-const QString kKingsoft = QStringLiteral("HKEY_CURRENT_USER\\Software\\kingsoft\\Office\\");
-const QString kMicrosoft = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\");
-const QString kAppPaths =
-    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
 
-void addWps(FakeRegistry &reg, const QString &version, const QString &root)
+DesktopApplication entry(const QString &executable, const QStringList &arguments = {})
 {
-    reg.put(kKingsoft + version + "\\common", "InstallRoot", root);
+    const QString name = QFileInfo(executable).fileName();
+    return {name + ".desktop", name, executable, "/usr/bin/" + name, arguments};
 }
 
-void addAppPath(FakeRegistry &reg, const QString &name, const QString &def, const QString &path)
-{
-    reg.put(kAppPaths + name, ".", def);
-    reg.put(kAppPaths + name, "Path", path);
-}
-
-QStringList programs(const FakeProgramLauncher &launcher)
+// What each of openWord, openExcel and openPowerpnt started ("program arguments"), or "-" where
+// it returned false.
+QStringList openAll(OfficeUtils &office, const FakeProgramLauncher &launcher)
 {
     QStringList out;
-    for (const auto &launch : launcher.launches) {
-        out << launch.program;
-        if (!launch.arguments.isEmpty())
-            out << "<arguments given>";
+    for (bool (OfficeUtils::*open)() :
+         {&OfficeUtils::openWord, &OfficeUtils::openExcel, &OfficeUtils::openPowerpnt}) {
+        const int before = launcher.launches.size();
+        const bool started = (office.*open)();
+        if (launcher.launches.size() == before) {
+            out << (started ? "started nothing" : "-");
+            continue;
+        }
+        const FakeProgramLauncher::Launch &launch = launcher.launches.last();
+        out << (QStringList{launch.program} + launch.arguments).join(' ');
     }
     return out;
 }
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<DesktopApplication>)
 
 class TestOfficeUtils : public QObject
 {
     Q_OBJECT
 private slots:
-    void bothSuitesPreferMicrosoftPerProgram()
+    void suites_data()
     {
-        FakeRegistry reg;
+        QTest::addColumn<QList<DesktopApplication>>("apps");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QStringList>("started");
+        const DesktopApplication writer = entry("libreoffice", {"--writer"});
+        const DesktopApplication calc = entry("libreoffice", {"--calc"});
+        const DesktopApplication impress = entry("libreoffice", {"--impress"});
+        const DesktopApplication wps = entry("/opt/kingsoft/wps");
+        const DesktopApplication et = entry("et");
+        const DesktopApplication wpp = entry("wpp");
+
+        QTest::newRow("both: LibreOffice per program, WPS where it has none")
+            << QList<DesktopApplication>{wpp, calc, et, writer, wps} << true
+            << QStringList{"/usr/bin/libreoffice --writer", "/usr/bin/libreoffice --calc", "/usr/bin/wpp"};
+        QTest::newRow("WPS only: its programs without arguments")
+            << QList<DesktopApplication>{wps, et, wpp} << true
+            << QStringList{"/usr/bin/wps", "/usr/bin/et", "/usr/bin/wpp"};
+        QTest::newRow("LibreOffice from its own packages")
+            << QList<DesktopApplication>{entry("/opt/libreoffice7.6/program/libreoffice7.6", {"--impress"})}
+            << true << QStringList{"-", "-", "/usr/bin/libreoffice7.6 --impress"};
+        QTest::newRow("LibreOffice's start centre only: no component")
+            << QList<DesktopApplication>{entry("libreoffice"), entry("soffice", {"--nologo"})} << false
+            << QStringList{"-", "-", "-"};
+        QTest::newRow("no suite") << QList<DesktopApplication>{entry("gedit"), entry("wpsx"), entry("etc")}
+                                  << false << QStringList{"-", "-", "-"};
+        DesktopApplication unfound = wps;
+        unfound.program.clear();
+        QTest::newRow("program not found")
+            << QList<DesktopApplication>{unfound} << false << QStringList{"-", "-", "-"};
+        QTest::newRow("nothing installed")
+            << QList<DesktopApplication>{} << false << QStringList{"-", "-", "-"};
+    }
+    void suites()
+    {
+        QFETCH(QList<DesktopApplication>, apps);
+        QFETCH(bool, exists);
+        QFETCH(QStringList, started);
+        FakeDesktopApplications desktop;
+        desktop.apps = apps;
         FakeProgramLauncher launcher;
-        addWps(reg, "9.0", "/opt/wps");
-        reg.put(kMicrosoft + "16.0\\Common", "x", "y");
-        addAppPath(reg, "WINWORD.EXE", "/ms/office/WINWORD.EXE", "/ms/office\\");
-        addAppPath(reg, "excel.exe", "", "/ms/office;");
-        OfficeUtils office(&reg, &launcher, {});
-        QVERIFY(office.isExistOffice());
-        QVERIFY(office.hasMicrosoftOffice() && office.hasKingsoftOffice());
-
-        QVERIFY(office.openWord());
-        QVERIFY(office.openExcel());
-        // Microsoft has no presentation program registered: the WPS one is used.
-        QVERIFY(office.openPowerpnt());
-        QCOMPARE(programs(launcher),
-                 (QStringList{"/ms/office/WINWORD.EXE", "/ms/office/excel.exe", "/opt/wps/office9/wpp.exe"}));
-    }
-
-    void wpsOnly_data()
-    {
-        QTest::addColumn<QStringList>("groups");
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<QString>("launched");
-        QTest::newRow("9.0") << QStringList{"9.0"} << "C:\\WPS\\office9\\wps.exe"
-                             << "C:/WPS/office9/wps.exe";
-        QTest::newRow("later group wins")
-            << QStringList{"6.0", "common", "7.0"} << "C:\\WPS\\office7\\wps.exe"
-            << "C:/WPS/office7/wps.exe";
-        QTest::newRow("no version group") << QStringList{"12.0", "Common"} << ""
-                                          << "";
-    }
-    void wpsOnly()
-    {
-        QFETCH(QStringList, groups);
-        QFETCH(QString, word);
-        QFETCH(QString, launched);
-        FakeRegistry reg;
-        FakeProgramLauncher launcher;
-        for (const QString &g : groups)
-            addWps(reg, g, "C:\\WPS");
-        OfficeUtils office(&reg, &launcher, {});
-        QVERIFY(office.isExistOffice());
-        QVERIFY(!office.hasMicrosoftOffice());
-        QCOMPARE(office.wordPaths().kingsoftPath, word);
-        if (word.isEmpty()) {
-            QVERIFY(office.excelPaths().kingsoftPath.isEmpty());
-            QVERIFY(!office.openWord()); // nothing to start: the caller goes on
-            QVERIFY(launcher.launches.isEmpty());
-        } else {
-            QVERIFY(office.openWord());
-            QCOMPARE(programs(launcher), QStringList{launched});
-        }
-    }
-
-    void appPathSpellings_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("def");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("exe");
-        QTest::newRow("default holds the folder") << "excel.exe"
-                                                  << "C:\\Off\\EXCEL.EXE"
-                                                  << "C:\\Off\\"
-                                                  << "C:\\Off\\EXCEL.EXE";
-        QTest::newRow("no folder") << "excel.exe"
-                                   << "C:\\Off\\EXCEL.EXE"
-                                   << ""
-                                   << "C:\\Off\\EXCEL.EXE";
-        QTest::newRow("trailing backslash") << "excel.exe"
-                                            << ""
-                                            << "C:\\Off\\"
-                                            << "C:\\Off\\excel.exe";
-        QTest::newRow("semicolons") << "excel.exe"
-                                    << ""
-                                    << "C:\\Off;"
-                                    << "C:\\Off\\excel.exe";
-        QTest::newRow("quoted") << "excel.exe"
-                                << ""
-                                << "\"C:\\Off\\\""
-                                << "C:\\Off\\excel.exe";
-        QTest::newRow("closing quote only") << "excel.exe"
-                                            << ""
-                                            << "C:\\Off\""
-                                            << "C:\\Off\"\\excel.exe";
-        QTest::newRow("plain folder") << "EXCEL.EXE"
-                                      << ""
-                                      << "C:\\Off"
-                                      << "C:\\Off\\EXCEL.EXE";
-    }
-    void appPathSpellings()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, def);
-        QFETCH(QString, path);
-        QFETCH(QString, exe);
-        FakeRegistry reg;
-        FakeProgramLauncher launcher;
-        addAppPath(reg, name, def, path);
-        addAppPath(reg, "notepad.exe", "C:\\Windows\\notepad.exe", "");
-        OfficeUtils office(&reg, &launcher, {});
-        QVERIFY(office.hasMicrosoftOffice());
-        QCOMPARE(office.excelPaths().microsoftPath, exe);
-        QVERIFY(office.wordPaths().microsoftPath.isEmpty());
-    }
-
-    void fallbackFolderAndNothingFound()
-    {
-        QTemporaryDir dir;
-        const QString missing = dir.filePath("missing") + "/";
-        const QString present = dir.filePath("Office12") + "/";
-        QVERIFY(QDir().mkpath(present));
-
-        FakeRegistry reg;
-        FakeProgramLauncher launcher;
-        addAppPath(reg, "notepad.exe", "C:\\Windows\\notepad.exe", "");
-        {
-            OfficeUtils office(&reg, &launcher, {missing, present});
-            QVERIFY(office.isExistOffice());
-            QCOMPARE(office.powerpntPaths().microsoftPath, present + "powerpnt.exe");
-        }
-        {
-            // With WPS present the fixed folders are not looked at.
-            FakeRegistry withWps = reg;
-            addWps(withWps, "9.0", "C:\\WPS");
-            OfficeUtils office(&withWps, &launcher, {present});
-            QVERIFY(!office.hasMicrosoftOffice());
-        }
-        {
-            OfficeUtils office(&reg, &launcher, {missing});
-            QVERIFY(!office.isExistOffice());
-            QVERIFY(!office.openWord());
-            QVERIFY(!office.openExcel());
-            QVERIFY(!office.openPowerpnt());
-        }
-        QVERIFY(launcher.launches.isEmpty());
-
-        // An Office key without any App Paths: found, but nothing to start.
-        FakeRegistry officeKeyOnly;
-        officeKeyOnly.put(kMicrosoft + "12.0", "x", "y");
-        OfficeUtils office(&officeKeyOnly, &launcher, {present});
-        QVERIFY(office.isExistOffice());
-        QVERIFY(!office.openWord());
-        QVERIFY(launcher.launches.isEmpty());
-    }
-
-    void processInstanceUsesThePlatformServices()
-    {
-        FakeRegistry reg;
-        FakeProgramLauncher launcher;
-        addAppPath(reg, "powerpnt.exe", "/office/powerpnt.exe", "/office");
-        Registry::setInstance(&reg);
-        ProgramLauncher::setInstance(&launcher);
-        OfficeUtils *office = OfficeUtils::getInstance();
-        QCOMPARE(OfficeUtils::getInstance(), office);
-        QVERIFY(office->openPowerpnt());
-        QCOMPARE(programs(launcher), QStringList{"/office/powerpnt.exe"});
-        ProgramLauncher::setInstance(nullptr);
-        Registry::setInstance(nullptr);
+        OfficeUtils office(&desktop, &launcher);
+        QCOMPARE(desktop.scans, 0); // made at start-up: looks only when first asked
+        QCOMPARE(office.isExistOffice(), exists);
+        QCOMPARE(openAll(office, launcher), started);
+        QCOMPARE(desktop.scans, 1);
     }
 
     void failedLaunchReportsFalse()
     {
-        FakeRegistry reg;
+        FakeDesktopApplications desktop;
+        desktop.apps << entry("libreoffice", {"--writer"});
         FakeProgramLauncher launcher;
         launcher.succeed = false;
-        addAppPath(reg, "winword.exe", "/usr/bin/winword.exe", "");
-        OfficeUtils office(&reg, &launcher, {});
+        OfficeUtils office(&desktop, &launcher);
         QVERIFY(!office.openWord());
-        QCOMPARE(programs(launcher), QStringList{"/usr/bin/winword.exe"});
+        QCOMPARE(launcher.launches.size(), 1);
+    }
+
+    // Real entries, read by GIO, whose programs record how they were started.
+    void processInstanceStartsTheEntriesPrograms()
+    {
+        DesktopEntryFolders folders;
+        const QString libreoffice = folders.writeRecorder("bin/libreoffice");
+        const QString wpp = folders.writeRecorder("opt/kingsoft/wpp");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", folders.path("bin").toUtf8() + ':' + path);
+        const QString apps = folders.systemApplications();
+        folders.writeEntry(apps, "libreoffice-writer.desktop",
+                           {"Name=Writer", "Exec=libreoffice --writer %U"});
+        folders.writeEntry(apps, "libreoffice-startcenter.desktop",
+                           {"Name=LibreOffice", "Exec=libreoffice %U"});
+        folders.writeEntry(apps, "wps-office-wpp.desktop", {"Name=WPS Presentation", "Exec=" + wpp + " %F"});
+
+        OfficeUtils *office = OfficeUtils::getInstance();
+        QVERIFY(office->isExistOffice());
+        qputenv("PATH", path);
+        QVERIFY(office->openWord());
+        QVERIFY(!office->openExcel());
+        QVERIFY(office->openPowerpnt());
+        QTRY_COMPARE_WITH_TIMEOUT(DesktopEntryFolders::recorded(libreoffice),
+                                  (QStringList{"ran", "--writer"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(DesktopEntryFolders::recorded(wpp), QStringList{"ran"}, 5000);
     }
 };
 

@@ -1,13 +1,39 @@
 #include "core/RegeditManager.h"
 
+#include "DesktopEntryFolders.h"
+#include "FakeDesktopApplications.h"
 #include "FakeRegistry.h"
 
 #include <QtTest>
 
+#include <memory>
+
 class TestRegeditManager : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<DesktopEntryFolders> folders;
+    FakeDesktopApplications noApplications;
+    QString wechat;
+    QString editor;
+
 private slots:
+    void initTestCase()
+    {
+        folders = std::make_unique<DesktopEntryFolders>();
+        wechat = folders->writeRecorder("opt/wechat/wechat");
+        editor = folders->writeRecorder("usr/bin/editor");
+        // Packages put a link on PATH to the program in a folder of its own.
+        QVERIFY(QFile::link(wechat, folders->path("usr/bin/wechat")));
+        folders->writeEntry(
+            folders->userApplications(), "wechat.desktop",
+            {"Name=WeChat", "Name[zh_CN]=微信", "Exec=" + folders->path("usr/bin/wechat") + " %U"});
+        folders->writeEntry(folders->systemApplications(), "editor.desktop",
+                            {"Name=Editor", "Exec=" + editor});
+        folders->writeEntry(folders->systemApplications(), "helper.desktop",
+                            {"Name=Helper", "NoDisplay=true", "Exec=" + editor});
+    }
+
     void locations_data()
     {
         QTest::addColumn<QString>("installLocation"); // null: value absent
@@ -42,20 +68,12 @@ private slots:
         if (!uninstallString.isNull())
             reg.put(key, "UninstallString", uninstallString);
 
-        const QList<RegeditApp> apps = RegeditManager(&reg).buildRegeditAppList();
+        const QList<RegeditApp> apps = RegeditManager(&reg, &noApplications).buildRegeditAppList();
         QCOMPARE(apps.size(), 1);
         QCOMPARE(apps[0].displayName, QStringLiteral("App"));
         QCOMPARE(apps[0].extra, QString());
         QCOMPARE(apps[0].location, location);
-    }
-
-    void processInstanceReadsTheRegistryService()
-    {
-        FakeRegistry reg;
-        reg.put(QLatin1String(RegeditManager::kUninstallKey) + "\\X", "DisplayName", "X");
-        Registry::setInstance(&reg);
-        QCOMPARE(RegeditManager::getInstance()->buildRegeditAppList().size(), 1);
-        Registry::setInstance(nullptr);
+        QCOMPARE(apps[0].entryId, QString());
     }
 
     void everySubkeyGivesAnEntry()
@@ -69,7 +87,7 @@ private slots:
         reg.put("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\D",
                 "DisplayName", "other hive");
 
-        const QList<RegeditApp> apps = RegeditManager(&reg).buildRegeditAppList();
+        const QList<RegeditApp> apps = RegeditManager(&reg, &noApplications).buildRegeditAppList();
         QCOMPARE(apps.size(), 3);
         QCOMPARE(apps[0].displayName, QStringLiteral("Alpha"));
         QCOMPARE(apps[1].displayName, QString());
@@ -78,7 +96,49 @@ private slots:
         QCOMPARE(apps[2].location, QString());
 
         FakeRegistry empty;
-        QVERIFY(RegeditManager(&empty).buildRegeditAppList().isEmpty());
+        QVERIFY(RegeditManager(&empty, &noApplications).buildRegeditAppList().isEmpty());
+    }
+
+    // The process-wide list: the desktop's visible applications, then the registry store's.
+    void desktopApplicationsThenRegistryAdditions()
+    {
+        FakeRegistry reg;
+        reg.put(QLatin1String(RegeditManager::kUninstallKey) + "\\X", "DisplayName", "Added");
+        reg.put(QLatin1String(RegeditManager::kUninstallKey) + "\\X", "InstallLocation", "/opt/added");
+        Registry::setInstance(&reg);
+        const QList<RegeditApp> apps = RegeditManager::getInstance()->buildRegeditAppList();
+        Registry::setInstance(nullptr);
+
+        QCOMPARE(apps.size(), 3);
+        QCOMPARE(apps[0].displayName, QStringLiteral("Editor"));
+        QCOMPARE(apps[0].location, QFileInfo(folders->path("usr/bin")).canonicalFilePath());
+        QCOMPARE(apps[0].entryId, QStringLiteral("editor.desktop"));
+        QCOMPARE(apps[1].displayName, QStringLiteral("微信"));
+        QCOMPARE(apps[1].location,
+                 QFileInfo(folders->path("opt/wechat")).canonicalFilePath()); // where the link leads
+        QCOMPARE(apps[1].extra, QString());
+        QCOMPARE(apps[1].entryId, QStringLiteral("wechat.desktop"));
+        QCOMPARE(apps[2].displayName, QStringLiteral("Added"));
+        QCOMPARE(apps[2].location, QStringLiteral("/opt/added"));
+        QCOMPARE(apps[2].entryId, QString());
+    }
+
+    void backgroundScanHandsTheListOverOnTheReceiversThread()
+    {
+        FakeRegistry reg;
+        FakeDesktopApplications desktop;
+        desktop.apps << DesktopApplication{"a.desktop", "A", "a", "/usr/bin/a", {}};
+        RegeditManager manager(&reg, &desktop);
+        QList<RegeditApp> received;
+        QThread *receivedOn = nullptr;
+        connect(&manager, &RegeditManager::signalBuildRegeditApps, this, [&](const QList<RegeditApp> &apps) {
+            received = apps;
+            receivedOn = QThread::currentThread();
+        });
+        manager.buildInBackground();
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received[0].entryId, QStringLiteral("a.desktop"));
+        QCOMPARE(receivedOn, QThread::currentThread());
     }
 };
 

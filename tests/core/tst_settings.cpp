@@ -1,4 +1,5 @@
 #include "FakeDataProtection.h"
+#include "LogCapture.h"
 #include "core/UserConfigUtils.h"
 #include "platform/AppPaths.h"
 
@@ -108,6 +109,8 @@ private slots:
             << QByteArray("httpPw=abcd") << "httpPw" << QVariant("abcd");
         QTest::newRow("Base64-only password")
             << QByteArray("httpPw=cGEgc3Mh") << "httpPw" << QVariant("pa ss!");
+        QTest::newRow("protected password")
+            << "httpPw=" + QByteArray("fake-protected:pw").toBase64() << "httpPw" << QVariant("pw");
         QTest::newRow("memory-only key ignored") << QByteArray("hostName=h") << "hostName" << QVariant("");
     }
     void storedValuesAreConverted()
@@ -117,13 +120,26 @@ private slots:
         QFETCH(QVariant, expected);
         QDir().mkpath(QFileInfo(m_ini).path());
         writeIni(m_ini, "[config]\n" + line + "\n");
-        UserConfigUtils settings(m_ini);
-        const QVariant actual = valueOf(settings.snapshot(), key);
-        QVERIFY(actual.isValid());
-        QCOMPARE(actual.toString(), expected.toString());
-        // Reading never writes.
-        settings.stopWriter();
-        QCOMPARE(iniText(m_ini), QString::fromLatin1("[config]\n" + line + "\n"));
+        FakeDataProtection fake;
+        DataProtection::setInstance(&fake);
+        {
+            UserConfigUtils settings(m_ini);
+            const QVariant actual = valueOf(settings.snapshot(), key);
+            QVERIFY(actual.isValid());
+            QCOMPARE(actual.toString(), expected.toString());
+            settings.stopWriter();
+        }
+        DataProtection::setInstance(nullptr);
+        // Reading never writes, but for a password that was not stored protected: that is
+        // stored protected at once.
+        const bool inClear = key.endsWith("Pw") && !line.contains(QByteArray("fake-protected:").toBase64());
+        if (inClear) {
+            QCOMPARE(fake.protectedTexts(), QByteArrayList{expected.toByteArray()});
+            QCOMPARE(storedValue(m_ini, key).toString(),
+                     QString::fromLatin1(("fake-protected:" + expected.toByteArray()).toBase64()));
+        } else {
+            QCOMPARE(iniText(m_ini), QString::fromLatin1("[config]\n" + line + "\n"));
+        }
     }
 
     void changesBroadcastAndUnchangedValueRules()
@@ -221,9 +237,16 @@ private slots:
         QDir().mkpath(QFileInfo(m_ini).path());
         writeIni(m_ini, "[config]\nhttpPw=clear-one\nsocks5Pw=clear-two\n");
         {
+            // One start leaves no password in clear, though none was changed.
             UserConfigUtils settings(m_ini);
             QCOMPARE(settings.getHttpPw(), QStringLiteral("clear-one"));
             QCOMPARE(settings.getSocks5Pw(), QStringLiteral("clear-two"));
+            settings.stopWriter();
+            QVERIFY(!iniText(m_ini).contains(QLatin1String("clear-")));
+        }
+        {
+            UserConfigUtils settings(m_ini);
+            QCOMPARE(settings.getHttpPw(), QStringLiteral("clear-one"));
             QSignalSpy update(&settings, &UserConfigUtils::signalUpdate);
             settings.setHttpPw(QStringLiteral("new-secret"));
             QCOMPARE(update.at(0).at(1).toString(), QStringLiteral("new-secret"));
@@ -251,6 +274,25 @@ private slots:
         QCOMPARE(fake.protectedTexts(), QByteArrayList({"topsecret"}));
         QVERIFY(!iniText(m_ini).contains(QLatin1String("topsecret")));
         QCOMPARE(storedValue(m_ini, "socks5Pw").toString(), QString());
+    }
+
+    // Protected, but its key is gone now: kept as it is, it may open again once the key is back.
+    void aPasswordThatCannotBeOpenedIsKept()
+    {
+        QDir().mkpath(QFileInfo(m_ini).path());
+        const QByteArray content =
+            "[config]\nsocks5Pw=" + QByteArray("fake-protected:good").toBase64() + "\n";
+        writeIni(m_ini, content);
+        FakeDataProtection fake;
+        fake.available = false;
+        DataProtection::setInstance(&fake);
+        {
+            UserConfigUtils settings(m_ini);
+            settings.stopWriter();
+        }
+        DataProtection::setInstance(nullptr);
+        QCOMPARE(iniText(m_ini), QString::fromLatin1(content));
+        QVERIFY(fake.protectedTexts().isEmpty());
     }
 
     void aProtectionFailureNeverOverwritesTheStoredPassword()
@@ -311,6 +353,55 @@ private slots:
         QCOMPARE(settings.getPType(), 1);
         QVERIFY(QFileInfo(m_ini).isDir());
         QDir(m_ini).removeRecursively();
+    }
+
+    // A file Qt cannot parse is copied aside before the first write rewrites it from the little
+    // that could be read, and the write's log line says what happened.
+    void unreadableFileIsKeptBeforeItIsRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QString text = QStringLiteral("[config]\r\ndpiValue=1\r\nhotWord=你好\r\n");
+        QByteArray utf16("\xff\xfe");
+        for (const QChar c : text)
+            utf16 += QByteArray(1, char(c.unicode() & 0xff)) + QByteArray(1, char(c.unicode() >> 8));
+        QTest::newRow("UTF-16") << utf16;
+        QTest::newRow("section line without ]") << QByteArray("[config\ndpiValue=1\nhotWord=x\n");
+    }
+    void unreadableFileIsKeptBeforeItIsRewritten()
+    {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(QFileInfo(m_ini).path());
+        writeIni(m_ini, content);
+        const auto startAndWrite = [this](int value) {
+            LogCapture log;
+            UserConfigUtils settings(m_ini);
+            settings.setDataLog(QString::number(value));
+            settings.stopWriter();
+            return log.messages().join(QLatin1Char('\n'));
+        };
+        QString log = startAndWrite(1);
+        QVERIFY2(log.contains("cannot be read as a settings file"), qPrintable(log));
+        QVERIFY(log.contains(m_ini + ".bad"));
+        QVERIFY2(!log.contains("cannot write"), qPrintable(log));
+        QVERIFY2(log.contains("UCWorker::onUpdate wrote"), qPrintable(log));
+        QFile kept(m_ini + ".bad");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QCOMPARE(storedValue(m_ini, "dataLog").toString(), QStringLiteral("1"));
+
+        // Sound again: nothing more is kept, and writes log nothing.
+        log = startAndWrite(2);
+        QVERIFY2(!log.contains("settings file") && !log.contains("UCWorker"), qPrintable(log));
+        QVERIFY(!QFile::exists(m_ini + ".bad.1"));
+
+        // Damaged again another way: the earlier copy stays, the new one goes beside it.
+        writeIni(m_ini, "[config\n" + content);
+        startAndWrite(3);
+        QVERIFY(kept.seek(0));
+        QCOMPARE(kept.readAll(), content);
+        QFile second(m_ini + ".bad.1");
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(second.readAll(), "[config\n" + content);
     }
 
     void binaryGarbageReadsAsDefaultsAndIsReplacedOnWrite()

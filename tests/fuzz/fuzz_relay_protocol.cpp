@@ -3,6 +3,8 @@
 // boundaries chosen by the input, and every line is parsed as a message and its result text.
 #include "speech/RelayProtocol.h"
 
+#include <QJsonDocument>
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,16 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
 
     RelayControlReply reply;
-    bool whole = false;
-    for (int pos = 0; pos < bytes.size() && !whole; pos += step)
-        whole = reply.feed(bytes.mid(pos, step));
+    RelayControlReply::State state = RelayControlReply::Partial;
+    for (int pos = 0; pos < bytes.size() && state == RelayControlReply::Partial; pos += step)
+        state = reply.feed(bytes.mid(pos, step));
+    const bool whole = state == RelayControlReply::Whole;
     const QList<SDKServer> servers = RelayProtocol::parseSDKServerList(reply.bytes());
     check(!whole || servers.size() <= reply.bytes().size());
+    check(reply.bytes().size() <= RelayControlReply::MaxReplyBytes);
+    // Gathered whole exactly when the bytes so far are a JSON array.
+    if (state != RelayControlReply::TooLong) {
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.bytes());
+        check(whole == (!doc.isNull() && doc.isArray()));
+    }
 
     RelayLineReader reader;
     int total = 0;
     for (int pos = 0; pos < bytes.size(); pos += step) {
         const QList<QByteArray> lines = reader.feed(bytes.mid(pos, step));
+        check(reader.tail().size() <= RelayLineReader::MaxLineBytes);
         for (const QByteArray &line : lines) {
             check(!line.isEmpty() && !line.contains('\n') && !line.contains('\0'));
             total += line.size();

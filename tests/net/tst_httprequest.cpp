@@ -194,6 +194,54 @@ private slots:
         QCOMPARE(data, QByteArray("before"));
     }
 
+    void replyBodyIsLimited_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("taken");
+        const int max = int(HttpRequest::MaxReplyBytes);
+        QTest::newRow("exactly the limit") << max << int(ScriptedReply::Normal) << true;
+        QTest::newRow("announced over the limit") << max + 1 << int(ScriptedReply::Normal) << false;
+        QTest::newRow("unannounced over the limit") << max + 1 << int(ScriptedReply::NoLength) << false;
+    }
+    void replyBodyIsLimited()
+    {
+        QFETCH(int, size);
+        QFETCH(int, mode);
+        QFETCH(bool, taken);
+        ScriptedReply r = ScriptedReply::json(QByteArray(size, 'a'));
+        r.mode = ScriptedReply::Mode(mode);
+        server->setDefaultReply(r);
+        HttpRequest http;
+        http.setSyncGetTimeout(20000);
+        const QString url = base + "/big?key=k1";
+        Calls get, post;
+        http.get(url, get.onReply(), 20000, get.onTimeout(), get.onError());
+        http.post(url, "{}", post.onReply(), 20000, post.onTimeout(), post.onError());
+        const QStringList expected{
+            taken ? QStringLiteral("reply")
+                  : err(HttpRequest::maskedUrl(QUrl(url)), QNetworkReply::UnknownContentError)};
+        QTRY_COMPARE(get.events, expected);
+        QTRY_COMPARE(post.events, expected);
+        QCOMPARE(get.body.size(), taken ? size : 0);
+
+        QByteArray data = "before";
+        QCOMPARE(http.syncGet(url, &data), taken);
+        QCOMPARE(data.size(), taken ? size : 6);
+    }
+
+    void endlessReplyEndsAtTheLimit()
+    {
+        // Half a MiB every 150 ms, and the end never comes.
+        TrickleServer trickle(QByteArray(int(HttpRequest::MaxReplyBytes) * 2, 'b'), 16, false, true);
+        HttpRequest http;
+        Calls calls;
+        const QString url = trickle.url("/endless");
+        http.get(url, calls.onReply(), 60000, calls.onTimeout(), calls.onError());
+        QTRY_COMPARE_WITH_TIMEOUT(calls.events, QStringList{err(url, QNetworkReply::UnknownContentError)},
+                                  10000);
+    }
+
     void syncGetFromWorkerThreadObeysProxy()
     {
         HttpStandIn proxy;

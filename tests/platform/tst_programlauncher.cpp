@@ -1,11 +1,49 @@
 #include "platform/ProgramLauncher.h"
 
+#include "DesktopEntryFolders.h"
+
 #include <QtTest>
+
+#include <memory>
 
 class TestProgramLauncher : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<DesktopEntryFolders> folders;
+    QString program;
+
 private slots:
+    void initTestCase()
+    {
+        folders = std::make_unique<DesktopEntryFolders>();
+        program = folders->writeRecorder("bin/notes app");
+        folders->writeEntry(folders->userApplications(), "org.example.Notes.desktop",
+                            {"Name=Notes", "Exec=\"" + program + "\" --new \"two words\" %U $(id) %i"});
+    }
+
+    void applicationStartsThroughItsEntry()
+    {
+        QVERIFY(ProgramLauncher::instance().startApplication("org.example.Notes.desktop"));
+        // The entry's own arguments, nothing for its field codes, nothing run by a shell.
+        QTRY_COMPARE_WITH_TIMEOUT(DesktopEntryFolders::recorded(program),
+                                  (QStringList{"ran", "--new", "two words", "$(id)"}), 5000);
+    }
+
+    void unknownEntriesAreRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("no such entry") << "org.example.Absent.desktop";
+        QTest::newRow("a path") << "../applications/org.example.Notes.desktop";
+        QTest::newRow("a program") << program;
+        QTest::newRow("empty") << "";
+    }
+    void unknownEntriesAreRefused()
+    {
+        QFETCH(QString, id);
+        QVERIFY(!ProgramLauncher::instance().startApplication(id));
+    }
+
     void argumentsReachTheProgramUnchanged()
     {
         QTemporaryDir dir;

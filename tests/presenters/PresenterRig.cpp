@@ -82,9 +82,9 @@ void PresenterRig::build(InputPresenterServices::Timings timings)
 InputPresenterServices PresenterRig::services(InputPresenterServices::Timings timings)
 {
     if (!regedit)
-        regedit = std::make_unique<RegeditManager>(&registry);
+        regedit = std::make_unique<RegeditManager>(&registry, &desktopApps);
     if (!office)
-        office = std::make_unique<OfficeUtils>(&registry, &launcher, QStringList());
+        office = std::make_unique<OfficeUtils>(&desktopApps, &launcher);
     InputPresenterServices s;
     s.httpManager = http.get();
     s.deviceManager = deviceManager.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeDesktopApplications.h"
 #include "FakeHidReceiver.h"
 #include "FakeInputHookBackend.h"
 #include "FakeInputView.h"
@@ -29,8 +30,9 @@ class UserConfigUtils;
 class WinUtils;
 
 // One voice input presenter on fakes: the view, the engines, the platform services; real
-// settings, habit and registry files in a folder of its own, a real device manager on a fake
-// receiver, and the HTTP stand-in as the maker's server.
+// settings, habit and registry files in a folder of its own, the desktop's applications as the
+// test lists them, a real device manager on a fake receiver, and the HTTP stand-in as the
+// maker's server.
 class PresenterRig : public VoiceInputPlatformFakes
 {
 public:
@@ -59,6 +61,7 @@ public:
     FakeInputView view;
     FakeKeyInjector keys;
     FakeRegistry registry;
+    FakeDesktopApplications desktopApps;
     FakeInputHookBackend hookBackend;
     HttpStandIn server;
     std::shared_ptr<FakeHidReceiver> receiver;

@@ -1,5 +1,6 @@
 #include "PresenterRig.h"
 
+#include "core/RegeditManager.h"
 #include "core/UserConfigUtils.h"
 #include "net/HttpManager.h"
 
@@ -207,6 +208,36 @@ private slots:
                 rig->server.requestsTo("/Vorlix/semanticParsing/semanticParsing").value(1).body)
                 .object();
         QCOMPARE(second.value("serviceCategory").toInt(), 5);
+    }
+
+    // The desktop's applications are read after the presenter is made, off its thread, and reach
+    // the commands that open an installed program's file.
+    void installedApplicationsArriveInTheBackground()
+    {
+        const QString folder = rig->dir->filePath("notes");
+        QVERIFY(QDir().mkpath(folder));
+        QFile program(folder + "/notes");
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        rig->desktopApps.apps << DesktopApplication{
+            "notes.desktop", "记事本", "notes", program.fileName(), {}};
+        rig->settings->setRecognitionLanguage(0);
+        rig->server.setReply("/Vorlix/semanticParsing/semanticParsing",
+                             ScriptedReply::json(j("{'code':1,'msg':'ok','data':{'serviceCategory':20,"
+                                                   "'website':'记事本#,#notes'}}")));
+        InputPresenterServices::Timings timings;
+        timings.installedAppsScan = 0;
+        rig->build(timings);
+        QVERIFY(!rig->regedit->isRunning()); // not while the presenter is made
+        QTRY_VERIFY(rig->regedit->isFinished());
+        QCoreApplication::processEvents(); // the list's hand-over
+
+        rig->press(5);
+        rig->release(5);
+        emit rig->sdk->signalResult("打开记事本里的笔记");
+        emit rig->sdk->signalEnd();
+        QTRY_COMPARE(rig->launcher.launches.size(), 1);
+        QCOMPARE(rig->launcher.launches[0].program, folder + "/notes");
     }
 
     void rejectedReplyAsksAgainAndTheBarHides()

@@ -188,6 +188,43 @@ private slots:
         QVERIFY(opener.refused.isEmpty());
     }
 
+    // A desktop application starts through its own entry, named by its display name or by its
+    // program; a file beside that program is not the application.
+    void desktopApplicationsStartThroughTheirEntry_data()
+    {
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("by name") << "编辑器"
+                                 << "org.example.Editor.desktop";
+        QTest::newRow("by its program") << "@/apps/editor/editor"
+                                        << "org.example.Editor.desktop";
+        QTest::newRow("another program beside it") << "@/apps/editor/other" << "";
+    }
+    void desktopApplicationsStartThroughTheirEntry()
+    {
+        QFETCH(QString, website);
+        QFETCH(QString, entry);
+        website.replace("@", dir->path());
+        for (const char *name : {"editor", "other"}) {
+            const QString path = dir->filePath(QStringLiteral("apps/editor/") + name);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile program(path);
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        }
+        const QString editor = QFileInfo(dir->filePath("apps/editor/editor")).canonicalFilePath();
+        runner->setRegeditApps({RegeditApp{"编辑器", QString(), QFileInfo(editor).path(),
+                                           "org.example.Editor.desktop", editor}});
+        for (int category : {19, 21}) {
+            launcher.applications.clear();
+            SemanticParsingResult r = reply(category);
+            r.website = website;
+            runner->handleIntent(r, "打开编辑器");
+            QCOMPARE(launcher.applications, entry.isEmpty() ? QStringList() : QStringList{entry});
+            QVERIFY(launcher.launches.isEmpty());
+        }
+    }
+
     void installedFile_data()
     {
         QTest::addColumn<QString>("website");

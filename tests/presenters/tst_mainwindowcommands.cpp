@@ -3,6 +3,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(CommandWord)
+
 namespace {
 
 CommandWord command(const QString &keyword, const QString &target, int type = CommandOpenWebsite,
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(stored.target, QStringLiteral("www.baidu.com"));
         QCOMPARE(stored.type, 0);
 
-        // A shortcut: the keys the page captured, the target kept from before.
+        // A shortcut: the keys the page captured, and nothing of the command added before it.
         rig.view.answers["getAddCommandType"] = 3;
         rig.view.answers["getAddCommandWord"] = "全选";
         rig.view.answers["checkAddCommandShortcut"] = true;
@@ -200,7 +202,63 @@ private slots:
         QCOMPARE(shortcut.keyword, QStringLiteral("全选"));
         QCOMPARE(shortcut.type, 3);
         QCOMPARE(shortcut.pro, QStringLiteral("17#,#65"));
-        QCOMPARE(shortcut.target, QStringLiteral("www.baidu.com"));
+        QCOMPARE(shortcut.target, QString());
+
+        // A web address added next carries none of the shortcut's keys, also in the list the
+        // voice input gets.
+        QList<CommandWord> sent;
+        connect(&p, &MainWindowPresenter::signalLoadUserCommandWord, this,
+                [&sent](QList<CommandWord> words) { sent = words; });
+        rig.view.answers["getAddCommandType"] = 0;
+        rig.view.answers["getAddCommandWord"] = "新闻";
+        rig.view.answers["getAddCommandContent"] = "news.example";
+        QCOMPARE(p.onAddCommandButtonSumbit(), 0);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.first().keyword, QStringLiteral("新闻"));
+        QCOMPARE(sent.first().pro, QString());
+        QCOMPARE(sent.at(1).target, QString());
+    }
+
+    // An edit that changes the type leaves nothing in the field the new type does not use.
+    void editToAnotherTypeClearsTheUnusedField_data()
+    {
+        QTest::addColumn<CommandWord>("before");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("pro");
+        QTest::newRow("folder to shortcut")
+            << command("文档", "/home/u/docs", CommandOpenFolder) << int(CommandShortcut) << ""
+            << "17#,#65";
+        QTest::newRow("shortcut to text")
+            << command("签名", "", CommandShortcut, "17#,#86") << int(CommandGiveText) << "此致"
+            << "";
+        QTest::newRow("shortcut stays shortcut")
+            << command("签名", "", CommandShortcut, "17#,#86") << int(CommandShortcut) << ""
+            << "17#,#65";
+    }
+    void editToAnotherTypeClearsTheUnusedField()
+    {
+        QFETCH(CommandWord, before);
+        QFETCH(int, type);
+        QFETCH(QString, target);
+        QFETCH(QString, pro);
+        MainWindowRig rig;
+        QVERIFY(rig.db->addCommandWord(before));
+        MainWindowPresenter &p = rig.make();
+        p.loadUserCommand();
+        p.setCurrentCommand(0);
+        rig.view.answers["getEditCommandType"] = type;
+        rig.view.answers["getEditCommandWord"] = before.keyword;
+        rig.view.answers["getEditCommandContent"] = "此致";
+        rig.view.answers["checkEditCommandShortcut"] = true;
+        p.setShortcutKeys({Qt::Key_Control, Qt::Key_A});
+        QCOMPARE(p.onEditCommandButtonSumbit(), 0);
+        QList<CommandWord> stored;
+        QVERIFY(rig.db->queryCommandWordList(&stored));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].type, type);
+        QCOMPARE(stored[0].target, target);
+        QCOMPARE(stored[0].pro, pro);
     }
 
     void editUpdatesTheCurrentCommand()

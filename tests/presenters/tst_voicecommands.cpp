@@ -1,7 +1,7 @@
+#include "FakeDesktopApplications.h"
 #include "FakeInputView.h"
 #include "FakeKeyInjector.h"
 #include "FakeProgramLauncher.h"
-#include "FakeRegistry.h"
 #include "FakeUrlOpener.h"
 #include "KeyLog.h"
 #include "core/OfficeUtils.h"
@@ -14,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QString kKingsoft = QStringLiteral("HKEY_CURRENT_USER\\Software\\kingsoft\\Office\\");
 
 CommandWord word(const QString &keyword, int type, const QString &target, const QString &pro = QString())
 {
@@ -37,7 +35,7 @@ class TestVoiceCommands : public QObject
     FakeKeyInjector keys;
     FakeUrlOpener opener;
     FakeProgramLauncher launcher;
-    FakeRegistry registry;
+    FakeDesktopApplications apps;
     WinUtils win{[](int) {}};
     std::unique_ptr<OfficeUtils> office;
     std::unique_ptr<TextOutput> output;
@@ -45,10 +43,13 @@ class TestVoiceCommands : public QObject
 
     void make(bool withOffice)
     {
-        registry = FakeRegistry();
-        if (withOffice)
-            registry.put(kKingsoft + "9.0\\common", "InstallRoot", "/opt/wps");
-        office = std::make_unique<OfficeUtils>(&registry, &launcher, QStringList());
+        apps.apps.clear();
+        if (withOffice) {
+            for (const QString name : {"wps", "et", "wpp"})
+                apps.apps << DesktopApplication{
+                    "wps-office-" + name + ".desktop", name, name, "/opt/wps/" + name, {}};
+        }
+        office = std::make_unique<OfficeUtils>(&apps, &launcher);
         output = std::make_unique<TextOutput>(&win);
         commands = std::make_unique<VoiceCommands>(&view, &win, office.get(), output.get());
     }
@@ -127,9 +128,9 @@ private slots:
                                    << none;
         QTest::newRow("log off") << "注销" << QStringList{"toShowPowerMessageView(3)"} << "" << none << none;
         QTest::newRow("lock") << "锁定电脑" << QStringList{"toShowPowerMessageView(4)"} << "" << none << none;
-        QTest::newRow("word") << "Word" << none << "" << none << QStringList{"/opt/wps/office9/wps.exe"};
-        QTest::newRow("excel") << "打开excel" << none << "" << none << QStringList{"/opt/wps/office9/et.exe"};
-        QTest::newRow("ppt") << "新建ppt" << none << "" << none << QStringList{"/opt/wps/office9/wpp.exe"};
+        QTest::newRow("word") << "Word" << none << "" << none << QStringList{"/opt/wps/wps"};
+        QTest::newRow("excel") << "打开excel" << none << "" << none << QStringList{"/opt/wps/et"};
+        QTest::newRow("ppt") << "新建ppt" << none << "" << none << QStringList{"/opt/wps/wpp"};
         QTest::newRow("one character")
             << "好" << QStringList{"setInputText()", "setTextStyle(1)", "showFace(1)"} << "" << none << none;
     }

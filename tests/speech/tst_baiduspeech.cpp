@@ -200,6 +200,41 @@ private slots:
         QVERIFY(relay->connected(0));
     }
 
+    void endlessServerListIsDroppedAndAskedAgain()
+    {
+        build(1);
+        // An array that never closes, longer than any list.
+        relay->setServerList("[" + QByteArray(RelayControlReply::MaxReplyBytes, ' '));
+        LogCapture log;
+        engine->start(15362);
+        QTRY_VERIFY(relay->serverListRequests() >= 2);
+        QVERIFY(log.contains("server list reply passed"));
+        relay->setServerList("[{\"port\":" + QByteArray::number(relay->audioPort(0)) + ",\"count\":0}]");
+        QTRY_VERIFY(rec->pending().contains("signalBegin()"));
+    }
+
+    void endlessLineDropsTheAudioConnection()
+    {
+        build(2);
+        relay->setCount(1, 5);
+        relay->setStartAnswer(0, RelayStandIn::Silent);
+        engine->setTimings(60000, 300, 100); // only the line moves the engine on
+        LogCapture log;
+        engine->start(15362);
+        QTRY_COMPARE(relay->frameTypes(0), QList<quint32>{SEND_START});
+        // Before the start is accepted: the server is passed over, as one that cannot be reached.
+        const QByteArray endless(RelayLineReader::MaxLineBytes + 1, 'x');
+        relay->send(0, endless, {4096, 30000});
+        QTRY_VERIFY(rec->pending().contains("signalBegin()"));
+        rec->take();
+        QVERIFY(relay->connected(1));
+        QVERIFY(log.contains("longer than"));
+        // Once streaming: the connection goes, and nothing of the line is taken for a message.
+        relay->send(1, RelayStandIn::message(ON_FLUSH).left(5) + endless);
+        QTRY_VERIFY(!relay->connected(1));
+        QCOMPARE(rec->take(), QStringList{});
+    }
+
     void unreachableServerIsLeft()
     {
         build(1);

@@ -72,6 +72,22 @@ class TestIFlyWebSpeech : public QObject
         return out;
     }
     void feed(const QByteArray &data) { emit capture->signalAudioData(data); }
+    // Starts a run and feeds the 51 quiet blocks after which a stream restarts (with a restart
+    // time of 0); the service ends stream 0 with "first", the others with "second".
+    void startAndPause(EngineRecorder &rec)
+    {
+        service->setScript([](int stream, int, const QJsonObject &frame) -> QList<QByteArray> {
+            if (status(frame) == 2)
+                return {DictationStandIn::result("apd", {stream == 0 ? "first" : "second"}, true)};
+            return {};
+        });
+        engine->start("zh_cn", "mandarin");
+        QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
+        rec.take();
+        QTest::qWait(5);
+        for (int i = 0; i < 51; ++i)
+            feed(block(0));
+    }
 
 private slots:
     void init()
@@ -290,18 +306,8 @@ private slots:
         build();
         // Restart as soon as 50 quiet blocks have passed; the new stream opens 300 ms later.
         engine->setTimings(5000, 0, 300, 3000);
-        service->setScript([](int stream, int, const QJsonObject &frame) -> QList<QByteArray> {
-            if (status(frame) == 2)
-                return {DictationStandIn::result("apd", {stream == 0 ? "first" : "second"}, true)};
-            return {};
-        });
         EngineRecorder rec(engine.get());
-        engine->start("zh_cn", "mandarin");
-        QTRY_COMPARE(rec.pending(), QStringList{"signalBegin()"});
-        rec.take();
-        QTest::qWait(5);
-        for (int i = 0; i < 51; ++i)
-            feed(block(0));
+        startAndPause(rec);
         feed(block(7)); // after the last frame, before the last result
         QTRY_VERIFY(rec.pending().contains("signalResult(first)"));
         rec.take();
@@ -352,6 +358,29 @@ private slots:
         QTest::qWait(300); // longer than the last-frame watchdog
         QVERIFY(engine->isRunning());
         QCOMPARE(rec.count("signalEnd()"), 0);
+    }
+
+    void restartThatNeverReconnectsEndsAtAMinuteOfAudio()
+    {
+        build();
+        // The next stream would open only after a minute: the audio meanwhile is kept.
+        engine->setTimings(600000, 0, 600000, 3000);
+        EngineRecorder rec(engine.get());
+        startAndPause(rec);
+        QTRY_VERIFY(rec.pending().contains("signalResult(first)"));
+        rec.take();
+        LogCapture log;
+        const int second = 32000;
+        for (int i = 0; i < 60; ++i)
+            feed(block(1, second));
+        QVERIFY(engine->isRunning()); // a minute is kept
+        QCOMPARE(rec.count("signalEnd()"), 0);
+        feed(block(1, 2));
+        QVERIFY(!engine->isRunning());
+        QCOMPARE(rec.count("signalEnd()"), 1);
+        QVERIFY(log.contains("wait for the next stream"));
+        QCOMPARE(recorderOrders(), (QList<int>{1, 0})); // the capture stopped with the run
+        QCOMPARE(service->handshakes().size(), 1);
     }
 
     void stopBetweenStreamsEndsWithoutReconnecting()

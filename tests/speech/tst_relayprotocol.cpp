@@ -136,12 +136,62 @@ private slots:
         QCOMPARE(reader.tail(), QByteArray("{\"a\""));
     }
 
+    void lineOverTheLimitIsDropped()
+    {
+        const int max = RelayLineReader::MaxLineBytes;
+        RelayLineReader reader;
+        bool tooLong = true;
+        // A line of exactly the limit, in pieces, still comes out.
+        for (int sent = 0; sent < max; sent += 4096)
+            QCOMPARE(reader.feed(QByteArray(4096, 'a'), &tooLong), QList<QByteArray>{});
+        QVERIFY(!tooLong);
+        QCOMPARE(reader.feed("\n", &tooLong), QList<QByteArray>{QByteArray(max, 'a')});
+        QVERIFY(!tooLong);
+
+        // One byte more, never ended: dropped as soon as it passes the limit.
+        QCOMPARE(reader.feed(QByteArray(max, 'b'), &tooLong), QList<QByteArray>{});
+        QVERIFY(!tooLong);
+        QCOMPARE(reader.feed("b", &tooLong), QList<QByteArray>{});
+        QVERIFY(tooLong);
+        QCOMPARE(reader.tail(), QByteArray());
+        // An ended one in a single read: the lines before it still come out.
+        QCOMPARE(reader.feed("{\"type\":48}\n" + QByteArray(max + 1, 'c') + "\n{\"type\":49}\n", &tooLong),
+                 QList<QByteArray>{"{\"type\":48}"});
+        QVERIFY(tooLong);
+        QCOMPARE(reader.feed("{\"type\":50}\n", &tooLong), QList<QByteArray>{"{\"type\":50}"});
+        QVERIFY(!tooLong);
+    }
+
+    void controlReplyIsGathered_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QList<int>>("states"); // after each chunk
+        const int P = RelayControlReply::Partial, W = RelayControlReply::Whole;
+        QTest::newRow("array in three reads")
+            << QList<QByteArray>{"[{\"port\":70", "01,\"count\":0}", "]"} << QList<int>{P, P, W};
+        QTest::newRow("brackets in strings")
+            << QList<QByteArray>{"[\"]\"", ",\"[\\\"]\"", "]"} << QList<int>{P, P, W};
+        QTest::newRow("blanks around") << QList<QByteArray>{" \n[1]", " \r\n"} << QList<int>{W, W};
+        QTest::newRow("text after the array") << QList<QByteArray>{"[1]", " x"} << QList<int>{W, P};
+        QTest::newRow("object") << QList<QByteArray>{"{\"a\":[1]}", "[]"} << QList<int>{P, P};
+        QTest::newRow("mismatched brackets") << QList<QByteArray>{"[}", "]"} << QList<int>{P, P};
+        QTest::newRow("exactly the limit")
+            << QList<QByteArray>{"[" + QByteArray(RelayControlReply::MaxReplyBytes - 2, ' '), "]"}
+            << QList<int>{P, W};
+        QTest::newRow("over the limit")
+            << QList<QByteArray>{"[" + QByteArray(RelayControlReply::MaxReplyBytes - 1, ' '), "]", "]"}
+            << QList<int>{P, RelayControlReply::TooLong, RelayControlReply::TooLong};
+    }
     void controlReplyIsGathered()
     {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QList<int>, states);
         RelayControlReply reply;
-        QVERIFY(!reply.feed("[{\"port\":70"));
-        QVERIFY(!reply.feed("01,\"count\":0}"));
-        QVERIFY(reply.feed("]"));
+        for (int i = 0; i < chunks.size(); ++i)
+            QCOMPARE(int(reply.feed(chunks[i])), states[i]);
+        // Cleared, it gathers anew.
+        reply.clear();
+        QCOMPARE(reply.feed("[{\"port\":7001}]"), RelayControlReply::Whole);
         QCOMPARE(RelayProtocol::parseSDKServerList(reply.bytes()).first().port, 7001);
     }
 

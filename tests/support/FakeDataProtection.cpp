@@ -20,6 +20,11 @@ std::optional<QByteArray> FakeDataProtection::unprotect(const QByteArray &blob)
     return blob.mid(kPrefix.size());
 }
 
+bool FakeDataProtection::looksProtected(const QByteArray &blob) const
+{
+    return blob.startsWith(kPrefix);
+}
+
 QByteArrayList FakeDataProtection::protectedTexts() const
 {
     QMutexLocker lock(&m_mutex);

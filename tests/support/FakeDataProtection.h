@@ -11,6 +11,7 @@ class FakeDataProtection : public DataProtection
 public:
     std::optional<QByteArray> protect(const QByteArray &clear) override;
     std::optional<QByteArray> unprotect(const QByteArray &blob) override;
+    bool looksProtected(const QByteArray &blob) const override;
 
     QByteArrayList protectedTexts() const;
 

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// Records each program it is asked to start instead of starting it.
+// Records each program and application it is asked to start instead of starting it.
 class FakeProgramLauncher : public ProgramLauncher
 {
 public:
@@ -20,6 +20,13 @@ public:
         return succeed;
     }
 
+    bool startApplication(const QString &entryId) override
+    {
+        applications.append(entryId);
+        return succeed;
+    }
+
     QList<Launch> launches;
+    QStringList applications; // entry ids
     bool succeed = true;
 };
