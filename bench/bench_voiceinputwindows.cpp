@@ -4,10 +4,10 @@
 // (bench_voiceinputwindows buildOnce; ... buildOnceWithoutResultWindows) to compare them cold.
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
-#include "views/ChangeSearchLanguageDialog1920.h"
-#include "views/ChangeTranLanguageDialog1920.h"
-#include "views/InputDialog1920.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
+#include "views/voicebar/InputDialogLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QElapsedTimer>

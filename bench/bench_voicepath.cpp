@@ -21,7 +21,7 @@
 #include "speech/IFlySpeech.h"
 #include "speech/RecordManager.h"
 #include "speech/VolumeManager.h"
-#include "views/InputDialog1920.h"
+#include "views/voicebar/InputDialogLeaves.h"
 
 #include <QtTest>
 

@@ -15,11 +15,11 @@ function(vorlix_autogen_follow_sources target)
 endfunction()
 
 # vorlix_add_library(<name> <dir> [DEPS ...])
-# Every .cpp/.h in <dir> belongs to the library; an empty folder gives an interface library
+# Every .cpp/.h in <dir> and its subfolders belongs to the library; an empty folder gives an interface library
 # so that later work can fill it without touching the build.
 function(vorlix_add_library name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
     list(FILTER _sources EXCLUDE REGEX "/main\\.cpp$")
     set(_cpp ${_sources})
     list(FILTER _cpp INCLUDE REGEX "\\.cpp$")

@@ -10,10 +10,7 @@
 #include "platform/LocalInstance.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
-#include "views/MainWindow1366.h"
-#include "views/MainWindow1600.h"
-#include "views/MainWindow1920.h"
-#include "views/MainWindow4096.h"
+#include "views/mainwindow/MainWindowLeaves.h"
 
 #include <QDebug>
 #include <QFontDatabase>

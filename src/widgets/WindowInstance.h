@@ -12,6 +12,7 @@ template <class Window> Window *windowInstance(QWidget *parent)
 }
 
 #include "widgets/ResolutionSet.h"
+#include "widgets/SetRegistry.h"
 
 // The one window of the leaf that belongs to `set`, made without a parent on first use.
 template <class Base, class Leaf1366, class Leaf1600, class Leaf1920, class Leaf4096>
@@ -28,4 +29,13 @@ Base *leafWindow(ResolutionSet set)
         break;
     }
     return Leaf1920::getInstance(nullptr);
+}
+
+// The family's window of `set` as its registry holds it: the leaf's one window unless a test put
+// another in its place first.
+template <class Base, class Leaf1366, class Leaf1600, class Leaf1920, class Leaf4096>
+Base *registeredLeafWindow(ResolutionSet set)
+{
+    return SetRegistry<Base>::instance(
+        set, [set] { return leafWindow<Base, Leaf1366, Leaf1600, Leaf1920, Leaf4096>(set); });
 }

@@ -1,9 +1,6 @@
 #include "app/SingleApplication.h"
 #include "platform/AppPaths.h"
-#include "views/MainWindow1366.h"
-#include "views/MainWindow1600.h"
-#include "views/MainWindow1920.h"
-#include "views/MainWindow4096.h"
+#include "views/mainwindow/MainWindowLeaves.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -2,7 +2,7 @@
 
 #include "FakeResultViews.h"
 #include "presenters/TextTranslateView.h"
-#include "views/VoiceInputWindows.h"
+#include "views/voicebar/VoiceInputWindows.h"
 
 #include <QHash>
 #include <QWidget>

@@ -2,18 +2,9 @@
 
 #include "core/UserConfigUtils.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/PaddleWordsDialog1366.h"
-#include "views/PaddleWordsDialog1600.h"
-#include "views/PaddleWordsDialog1920.h"
-#include "views/PaddleWordsDialog4096.h"
-#include "views/SoftKeyboardDialog1366.h"
-#include "views/SoftKeyboardDialog1600.h"
-#include "views/SoftKeyboardDialog1920.h"
-#include "views/SoftKeyboardDialog4096.h"
-#include "views/TextTranslateDialog1366.h"
-#include "views/TextTranslateDialog1600.h"
-#include "views/TextTranslateDialog1920.h"
-#include "views/TextTranslateDialog4096.h"
+#include "views/selection/PaddleWordsDialogLeaves.h"
+#include "views/selection/SoftKeyboardDialogLeaves.h"
+#include "views/selection/TextTranslateDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 
 #include <QFile>

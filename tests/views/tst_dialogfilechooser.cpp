@@ -1,4 +1,4 @@
-#include "views/DialogFileChooser.h"
+#include "views/mainwindow/DialogFileChooser.h"
 
 #include <QApplication>
 #include <QFileDialog>

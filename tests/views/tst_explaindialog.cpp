@@ -1,5 +1,5 @@
 // The explanation dialog: its form in the four sets, the picture it is given, closing and dragging.
-#include "views/ExplainDialogLeaves.h"
+#include "views/dialogs/explain/ExplainDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

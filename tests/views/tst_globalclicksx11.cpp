@@ -8,12 +8,12 @@
 #include "XServerInput.h"
 #include "device/HookManager.h"
 #include "platform/X11InputHookBackend.h"
-#include "views/ComboBox.h"
-#include "views/InputDialog1920.h"
-#include "views/MainWindowBase.h"
-#include "views/MainwindowMenuDialog.h"
-#include "views/MenuDialog.h"
-#include "views/ProgramVoiceInputNeighbours.h"
+#include "views/common/ComboBox.h"
+#include "views/voicebar/InputDialogLeaves.h"
+#include "views/mainwindow/MainWindowBase.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
+#include "views/tray/MenuDialog.h"
+#include "views/wiring/ProgramVoiceInputNeighbours.h"
 #include "widgets/SetRegistry.h"
 
 #include <QAbstractItemView>

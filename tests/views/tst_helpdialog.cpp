@@ -1,8 +1,8 @@
 // The help dialog: its form in the four sets, and the problem upload through the real presenter
 // against the HTTP stand-in, with the progress and result texts in the popup centred over it.
 #include "core/UserConfigUtils.h"
-#include "views/HelpDialogLeaves.h"
-#include "views/MessageDialogs.h"
+#include "views/dialogs/help/HelpDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogs.h"
 #include "widgets/ImageHelper.h"
 
 #include "HttpStandIn.h"

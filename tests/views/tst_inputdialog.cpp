@@ -4,11 +4,8 @@
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "core/UserConfigUtils.h"
-#include "views/InputDialog1366.h"
-#include "views/InputDialog1600.h"
-#include "views/InputDialog1920.h"
-#include "views/InputDialog4096.h"
-#include "views/InputDialogSets.h"
+#include "views/voicebar/InputDialogLeaves.h"
+#include "views/voicebar/InputDialogSets.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 

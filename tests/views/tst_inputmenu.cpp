@@ -3,12 +3,9 @@
 #include "FakeVoiceInputWindows.h"
 #include "PresenterRig.h"
 #include "core/UserConfigUtils.h"
-#include "views/InputDialog1920.h"
-#include "views/InputMenu1Dialog1366.h"
-#include "views/InputMenu1Dialog1600.h"
-#include "views/InputMenu1Dialog1920.h"
-#include "views/InputMenu1Dialog4096.h"
-#include "views/InputMenuSets.h"
+#include "views/voicebar/InputDialogLeaves.h"
+#include "views/voicebar/InputMenu1DialogLeaves.h"
+#include "views/voicebar/InputMenuSets.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>

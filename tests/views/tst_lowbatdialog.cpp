@@ -1,9 +1,9 @@
 // The low-battery popup: its form in the four sets, the animation frames its presenter steps,
 // the pages and their button, the auto-hide watch, the slide-out and the no-longer-remind button.
 #include "presenters/LowbatPresenter.h"
-#include "views/LowbatDialogLeaves.h"
-#include "views/MessageDialogs.h"
-#include "views/ProgramNeighbours.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogs.h"
+#include "views/wiring/ProgramNeighbours.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 

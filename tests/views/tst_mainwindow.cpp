@@ -1,7 +1,7 @@
 #include "MainWindowRig.h"
-#include "views/ComboBox.h"
-#include "views/LineEdit.h"
-#include "views/MainWindowBase.h"
+#include "views/common/ComboBox.h"
+#include "views/mainwindow/LineEdit.h"
+#include "views/mainwindow/MainWindowBase.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>

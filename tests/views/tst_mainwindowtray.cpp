@@ -1,6 +1,6 @@
 #include "MainWindowRig.h"
 #include "TrayHost.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 
 #include <QPushButton>
 #include <QtTest>

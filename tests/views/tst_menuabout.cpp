@@ -1,6 +1,6 @@
 #include "FakeUrlOpener.h"
-#include "views/AboutUsDialog.h"
-#include "views/MainwindowMenuDialog.h"
+#include "views/menuabout/AboutUsDialog.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
 #include "widgets/ImageHelper.h"
 
 #include <QFrame>

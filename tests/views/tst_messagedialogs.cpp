@@ -1,7 +1,7 @@
 // Toasts and message popups: the forms of the four sets, the hide timers, the long message's
 // cursor watch, slide-out and link, the popup's clearing and the diagnostic popup.
 #include "PictureChecks.h"
-#include "views/MessageDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 

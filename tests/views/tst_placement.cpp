@@ -1,12 +1,12 @@
 // Corner placement on a real X screen of each set's size (run once per size): the windows of
 // the set that the screen's width chooses sit in the bottom-right corner of the available area,
 // wholly on the screen; the tray panel's quit dialog sits in the middle.
-#include "views/GuidanceDialogLeaves.h"
-#include "views/LowbatDialogLeaves.h"
-#include "views/MenuDialog.h"
-#include "views/MessageDialogLeaves.h"
-#include "views/QuitDialog.h"
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/guidance/GuidanceDialogLeaves.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
+#include "views/tray/MenuDialog.h"
+#include "views/dialogs/message/MessageDialogLeaves.h"
+#include "views/dialogs/question/QuitDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 
 #include <QGuiApplication>

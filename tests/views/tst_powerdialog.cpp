@@ -1,7 +1,7 @@
 // The restart/shut-down dialog: its form in the four sets, and the confirm button asking the
 // power service (a recording fake) for the action the combo shows, never in the forced form.
 #include "platform/PowerControl.h"
-#include "views/PowerDialogLeaves.h"
+#include "views/dialogs/power/PowerDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 
 #include "FakePowerControl.h"

@@ -1,9 +1,9 @@
 #include "DaemonSocketRecorder.h"
 #include "MainWindowRig.h"
 #include "PictureChecks.h"
-#include "views/DeletePopupDialog.h"
-#include "views/MainWindowBase.h"
-#include "views/QuitDialog.h"
+#include "views/dialogs/question/DeletePopupDialog.h"
+#include "views/mainwindow/MainWindowBase.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 

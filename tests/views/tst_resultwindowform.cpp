@@ -1,6 +1,6 @@
 // The two result windows' forms in every resolution set, checked against the forms' tables.
-#include "views/ResultWindowForm.h"
-#include "views/ResultWindowSets.h"
+#include "views/resultwindow/ResultWindowForm.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"

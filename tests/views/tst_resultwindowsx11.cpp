@@ -10,7 +10,7 @@
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
 #include "platform/ForegroundWindow.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/TextEdit.h"
 
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // "no longer remind" choices through the real presenter, the help button and the links.
 #include "core/UserConfigUtils.h"
 #include "platform/UrlOpener.h"
-#include "views/HelpDialog.h"
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/help/HelpDialog.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"

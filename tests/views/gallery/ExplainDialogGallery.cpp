@@ -1,7 +1,7 @@
 // The explanation dialog of each set with its first picture, and with a picture set later.
 #include "Gallery.h"
 
-#include "views/ExplainDialog.h"
+#include "views/dialogs/explain/ExplainDialog.h"
 
 static const GalleryRegistration explain{
     {QStringLiteral("ExplainDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {

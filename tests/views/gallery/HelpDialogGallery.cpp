@@ -1,7 +1,7 @@
 // The help dialog of each set, empty and with a description.
 #include "Gallery.h"
 
-#include "views/HelpDialogLeaves.h"
+#include "views/dialogs/help/HelpDialogLeaves.h"
 
 #include <QTextEdit>
 

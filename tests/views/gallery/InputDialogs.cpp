@@ -1,10 +1,7 @@
 // The voice input bar in its main states.
 #include "Gallery.h"
 
-#include "views/InputDialog1366.h"
-#include "views/InputDialog1600.h"
-#include "views/InputDialog1920.h"
-#include "views/InputDialog4096.h"
+#include "views/voicebar/InputDialogLeaves.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,7 @@
 // The input menu's two pages in each set.
 #include "Gallery.h"
 
-#include "views/InputMenu1Dialog1366.h"
-#include "views/InputMenu1Dialog1600.h"
-#include "views/InputMenu1Dialog1920.h"
-#include "views/InputMenu1Dialog4096.h"
+#include "views/voicebar/InputMenu1DialogLeaves.h"
 
 #include <QStackedWidget>
 

@@ -1,14 +1,8 @@
 // The two language pickers of each set.
 #include "Gallery.h"
 
-#include "views/ChangeSearchLanguageDialog1366.h"
-#include "views/ChangeSearchLanguageDialog1600.h"
-#include "views/ChangeSearchLanguageDialog1920.h"
-#include "views/ChangeSearchLanguageDialog4096.h"
-#include "views/ChangeTranLanguageDialog1366.h"
-#include "views/ChangeTranLanguageDialog1600.h"
-#include "views/ChangeTranLanguageDialog1920.h"
-#include "views/ChangeTranLanguageDialog4096.h"
+#include "views/voicebar/ChangeSearchLanguageDialogLeaves.h"
+#include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // The low-battery popup of each set on its four pages, the animated pages mid-animation.
 #include "Gallery.h"
 
-#include "views/LowbatDialogLeaves.h"
+#include "views/dialogs/lowbat/LowbatDialogLeaves.h"
 
 static const GalleryRegistration lowbat{
     {QStringLiteral("LowbatDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {

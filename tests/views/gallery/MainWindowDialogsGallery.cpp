@@ -1,9 +1,9 @@
 // The main window's own dialogs: delete and quit questions, drop-down menu, about dialog.
 #include "Gallery.h"
-#include "views/AboutUsDialog.h"
-#include "views/DeletePopupDialog.h"
-#include "views/MainwindowMenuDialog.h"
-#include "views/QuitDialog.h"
+#include "views/menuabout/AboutUsDialog.h"
+#include "views/dialogs/question/DeletePopupDialog.h"
+#include "views/menuabout/MainwindowMenuDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 
 namespace {
 

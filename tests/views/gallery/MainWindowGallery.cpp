@@ -1,7 +1,7 @@
 // The settings main window: every page of every set, with a few rows in the tables.
 #include "Gallery.h"
 #include "MainWindowRig.h"
-#include "views/MainWindowBase.h"
+#include "views/mainwindow/MainWindowBase.h"
 
 #include <QComboBox>
 

@@ -6,8 +6,8 @@
 #include "FakeUrlOpener.h"
 #include "core/UserConfigUtils.h"
 #include "device/HookManager.h"
-#include "views/ComboBox.h"
-#include "views/MenuDialogLeaves.h"
+#include "views/common/ComboBox.h"
+#include "views/tray/MenuDialogLeaves.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The toast, the long message (normal and under the cursor) and the popup of each set.
 #include "Gallery.h"
 
-#include "views/MessageDialogLeaves.h"
+#include "views/dialogs/message/MessageDialogLeaves.h"
 
 #include <QApplication>
 #include <QEvent>

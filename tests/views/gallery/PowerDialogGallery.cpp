@@ -1,7 +1,7 @@
 // The restart/shut-down dialog of each set, opened for shut down and for lock.
 #include "Gallery.h"
 
-#include "views/PowerDialogLeaves.h"
+#include "views/dialogs/power/PowerDialogLeaves.h"
 
 static const GalleryRegistration power{
     {QStringLiteral("PowerDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {

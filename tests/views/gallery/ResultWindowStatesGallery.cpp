@@ -5,8 +5,8 @@
 
 #include "core/UserConfigUtils.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/InputMenu1Dialog.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/voicebar/InputMenu1Dialog.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/UserConfigUtils.h"
 #include "speech/SpeechSynthesisUtils.h"
-#include "views/ResultWindowLeaves.h"
+#include "views/resultwindow/ResultWindowLeaves.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

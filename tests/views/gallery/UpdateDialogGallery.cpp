@@ -1,8 +1,8 @@
 // The update dialog's four pages, and the guidance pictures and start-up prompt, of each set.
 #include "Gallery.h"
 
-#include "views/GuidanceDialogLeaves.h"
-#include "views/UpdateDialogLeaves.h"
+#include "views/dialogs/guidance/GuidanceDialogLeaves.h"
+#include "views/dialogs/update/UpdateDialogLeaves.h"
 
 static const GalleryRegistration update{
     {QStringLiteral("UpdateDialog"), [](ResolutionSet set, const GalleryFamily::Save &save) {

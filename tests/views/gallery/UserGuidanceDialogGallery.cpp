@@ -1,7 +1,7 @@
 // The user guidance dialog of each set on its four pages.
 #include "Gallery.h"
 
-#include "views/UserGuidanceDialogLeaves.h"
+#include "views/dialogs/userguidance/UserGuidanceDialogLeaves.h"
 
 #include <QStackedWidget>
 
