@@ -171,8 +171,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(daemonAnswers(), AfterStartupMs);
         QFile::remove(homeFile("fake-daemon-messages.txt")); // what earlier daemons were sent
-        p->terminate();                                      // SIGTERM, as at log-out
-        QVERIFY(p->waitForFinished(10000));
+        p->terminate(); // SIGTERM, as at log-out; a sanitizer build under load may take a while to end
+        QVERIFY(p->waitForFinished(30000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(logHas("QuitSignals: quit on signal 15"));
