@@ -116,6 +116,8 @@ struct AtspiCaretWatch::Shared
     GMainContext *context = nullptr;
     GMainLoop *loop = nullptr;
     bool stopping = false;
+    // Set once a thread runs `run`: only then is there an end to wait for.
+    bool threadStarted = false;
 
     // Worker thread only.
     AtspiAccessible *focus = nullptr;
@@ -262,7 +264,7 @@ AtspiCaretWatch::AtspiCaretWatch()
 
 AtspiCaretWatch::~AtspiCaretWatch()
 {
-    if (d->link == Link::Off)
+    if (!d->threadStarted)
         return;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -293,6 +295,7 @@ void AtspiCaretWatch::start()
         return;
     }
     d->link = Link::Connecting;
+    d->threadStarted = true;
     // The thread keeps the shared state alive; it ends with its loop.
     std::thread([shared = d] { shared->run(); }).detach();
 }
