@@ -138,8 +138,10 @@ private slots:
 
         QCOMPARE(daemon.process().state(), QProcess::Running);
         QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
-        QVERIFY(endsWithCodeZero(daemon.process()));
+        // What the daemon printed says why it did not end cleanly (a sanitizer report, say).
+        const bool ended = endsWithCodeZero(daemon.process());
         const QByteArray diagnostics = daemon.standardError();
+        QVERIFY2(ended, diagnostics.constData());
         QVERIFY(diagnostics.contains("data:"));
         QVERIFY2(!diagnostics.contains(password), diagnostics.constData());
     }
