@@ -9,7 +9,7 @@ packages=(
     xvfb xauth fonts-dejavu-core fonts-wqy-microhei
     libsbc-dev sbc-tools
     libglib2.0-dev libatspi2.0-dev at-spi2-core dbus dbus-x11
-    fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer
+    fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm
 )
 missing=()
 for p in "${packages[@]}"; do

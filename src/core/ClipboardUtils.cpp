@@ -30,6 +30,22 @@ bool isBlank(QChar c)
     }
 }
 
+// False for a missing text, and for one that is blank up to its first NUL.
+bool isUsable(const std::optional<QString> &text)
+{
+    if (!text)
+        return false;
+    int end = text->indexOf(QChar(0));
+    if (end < 0)
+        end = text->size();
+    int begin = 0;
+    while (begin < end && isBlank(text->at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text->at(end - 1)))
+        --end;
+    return begin != end;
+}
+
 } // namespace
 
 ClipboardUtils *ClipboardUtils::getInstance()
@@ -47,6 +63,9 @@ ClipboardUtils::ClipboardUtils()
     // The clipboard belongs to the GUI thread, wherever the first caller stands.
     if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() != thread())
         moveToThread(app->thread());
+    // What was selected before counts as taken; the count starts here when this is the GUI
+    // thread, else at the first look from there.
+    mSelectionTaken = ClipboardBackend::instance().selectionChanges();
 }
 
 bool ClipboardUtils::isClipboardNull()
@@ -61,15 +80,18 @@ bool ClipboardUtils::isClipboardNull()
         return true;
     const std::optional<QString> text = clipboard.text();
     clipboard.close();
-    if (!text)
-        return true;
-    int end = text->indexOf(QChar(0));
-    if (end < 0)
-        end = text->size();
-    int begin = 0;
-    while (begin < end && isBlank(text->at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text->at(end - 1)))
-        --end;
-    return begin == end;
+    return !isUsable(text);
+}
+
+bool ClipboardUtils::isSelectionNull()
+{
+    ClipboardBackend &backend = ClipboardBackend::instance();
+    return backend.selectionChanges() == mSelectionTaken || !isUsable(backend.selectionText());
+}
+
+QString ClipboardUtils::takeSelection()
+{
+    ClipboardBackend &backend = ClipboardBackend::instance();
+    mSelectionTaken = backend.selectionChanges();
+    return backend.selectionText().value_or(QString());
 }

@@ -33,6 +33,11 @@ std::unique_ptr<ClipboardBackend> ClipboardBackend::createDefault()
     return std::make_unique<QtClipboardBackend>();
 }
 
+QtClipboardBackend::QtClipboardBackend()
+{
+    watchSelection();
+}
+
 bool QtClipboardBackend::open()
 {
     return usableClipboard() != nullptr;
@@ -103,4 +108,33 @@ std::optional<QString> QtClipboardBackend::text()
     if (!mime || !mime->hasText())
         return std::nullopt;
     return mime->text();
+}
+
+std::optional<QString> QtClipboardBackend::selectionText()
+{
+    watchSelection();
+    QClipboard *clipboard = usableClipboard();
+    if (!clipboard || !clipboard->supportsSelection())
+        return std::nullopt;
+    const QMimeData *mime = clipboard->mimeData(QClipboard::Selection);
+    if (!mime || !mime->hasText())
+        return std::nullopt;
+    return mime->text();
+}
+
+quint64 QtClipboardBackend::selectionChanges()
+{
+    watchSelection();
+    return mSelectionChanges.load();
+}
+
+void QtClipboardBackend::watchSelection()
+{
+    QClipboard *clipboard = usableClipboard();
+    if (!clipboard || mWatch)
+        return;
+    mWatch = std::make_unique<QObject>();
+    // On X11 the application hears of every new owner of the selection, and of every new
+    // selection its owner makes.
+    QObject::connect(clipboard, &QClipboard::selectionChanged, mWatch.get(), [this] { ++mSelectionChanges; });
 }

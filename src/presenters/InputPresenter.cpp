@@ -159,8 +159,6 @@ void InputPresenter::initDatas()
             Qt::QueuedConnection);
     connect(mHookManager, &HookManager::signalDoubleClickListener, this, &InputPresenter::onHookDoubleClick,
             Qt::QueuedConnection);
-    connect(mClipboardUtils, &ClipboardUtils::signalCacheClipboardResult, this,
-            &InputPresenter::onClipboardCached, Qt::QueuedConnection);
     connect(mHookManager, &HookManager::signalMouseEvent, this, &InputPresenter::onMouseEvent,
             Qt::QueuedConnection);
     mCheckClipboardCount = 0;
@@ -197,11 +195,6 @@ void InputPresenter::createTimers()
     };
     mTimerCheckIsLongClick = make(t.longClick, true);
     connect(mTimerCheckIsLongClick, &QTimer::timeout, this, &InputPresenter::onTimerCheckIsLongClick);
-    mTimerClipboardTimeout = make(t.clipboardTimeout, true);
-    connect(mTimerClipboardTimeout, &QTimer::timeout, this, [this] {
-        qDebug() << "超时, 复位剪切板...";
-        emit mClipboardUtils->revertClipboard();
-    });
     mRecognizingStep = 0;
     mTimerRecognizing = make(t.recognizing, false);
     connect(mTimerRecognizing, &QTimer::timeout, this, &InputPresenter::onRecognizingTick);

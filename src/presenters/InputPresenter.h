@@ -60,7 +60,7 @@ struct InputPresenterServices
     QString webSearchHost;
     // The folder "Speaking.txt" is written to; empty: the data folder.
     QString dataFolder;
-    // Blocks the GUI thread for the given milliseconds (the two short waits for the clipboard
+    // Blocks the GUI thread for the given milliseconds (the two short waits for a selection
     // and the text-translation window).
     std::function<void(int)> sleeper;
 
@@ -73,7 +73,6 @@ struct InputPresenterServices
         int listenerStart = 100;
         int recognizing = 1000;
         int closeView = 1000;
-        int clipboardTimeout = 500;
         int clipboardPoll = 50;
         int delayHideSearch = 2000;
         int delayHide = 200;
@@ -203,7 +202,6 @@ public:
     QTimer *timerCloseTranslateView() const { return mTimerCloseTranslateView; }
     QTimer *timerRecognizing() const { return mTimerRecognizing; }
     QTimer *timerCheckClipboard() const { return mTimerCheckClipboard; }
-    QTimer *timerClipboardTimeout() const { return mTimerClipboardTimeout; }
 
 public slots:
     void onLocalIpId(int id);
@@ -283,7 +281,6 @@ private:
     void onPaddleWords(int status);
     void onHookDoubleClick(int key, int status);
     void onSelectionGesture();
-    void onClipboardCached(bool ok);
     void onClipboardPoll();
     void takeSelectedText(const char *logLabel);
 
@@ -327,7 +324,6 @@ private:
     QString mSelectedText;
     QTimer *mTimerCheckClipboard = nullptr;
     int mCheckClipboardCount = 0;
-    QTimer *mTimerClipboardTimeout = nullptr;
     int mListenerState = 0;
     QTimer *mTimerStopSmallMic = nullptr;
     QElapsedTimer mTimeKeyPressToRelease;

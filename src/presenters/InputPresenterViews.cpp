@@ -4,7 +4,6 @@
 #include "core/ClipboardUtils.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
-#include "platform/ClipboardBackend.h"
 #include "presenters/InputPresenter.h"
 #include "presenters/InputView.h"
 #include "speech/IFlySpeech.h"
@@ -21,17 +20,6 @@ namespace {
 constexpr int PageTranslationWithText = 1;
 constexpr int PageSingleKey = 3;
 constexpr int EmptyClipboardPolls = 4;
-
-// The clipboard's text, read the way ClipboardUtils reads it; empty when it cannot be read.
-QString clipboardText()
-{
-    ClipboardBackend &clipboard = ClipboardBackend::instance();
-    if (!clipboard.open())
-        return QString();
-    const std::optional<QString> text = clipboard.text();
-    clipboard.close();
-    return text.value_or(QString());
-}
 
 } // namespace
 
@@ -210,28 +198,14 @@ void InputPresenter::onHookDoubleClick(int key, int status)
         onSelectionGesture();
 }
 
+// The words come from the selection, which the program holds as soon as they are selected: a
+// Ctrl+C pressed there to copy them would interrupt what runs in a terminal, and would overwrite
+// the user's clipboard.
 void InputPresenter::onSelectionGesture()
 {
     if (!mInputView->isPaddleWordsEnable() || !isTextTranslateMode())
         return;
     qDebug() << "划动触发划词...";
-    if (!mTimerClipboardTimeout->isActive())
-        emit mClipboardUtils->cacheClipboard();
-    mTimerClipboardTimeout->start();
-}
-
-void InputPresenter::onClipboardCached(bool ok)
-{
-    if (!ok)
-        return;
-    // After the time-out the saved clipboard is already back: a copy now would overwrite it.
-    if (!mTimerClipboardTimeout->isActive()) {
-        qDebug() << "InputPresenter: clipboard saved too late, selection not copied";
-        return;
-    }
-    mWinUtils->sendCtrlC();
-    qDebug() << "处理剪切板数据...";
-    mTimerClipboardTimeout->stop();
     onClipboardDataChange();
 }
 
@@ -240,12 +214,10 @@ void InputPresenter::onClipboardDataChange()
     if (!isTextTranslateMode())
         return;
     mServices.sleeper(50);
-    const bool isNull = mClipboardUtils->isClipboardNull();
-    qDebug() << "Clipboard isNULL: " << isNull;
-    if (!mInputView->isPaddleWordsEnable()) {
-        emit mClipboardUtils->revertClipboard();
+    const bool isNull = mClipboardUtils->isSelectionNull();
+    qDebug() << "Selection isNULL: " << isNull;
+    if (!mInputView->isPaddleWordsEnable())
         return;
-    }
     if (isNull) {
         qDebug() << "onClipboardDataChange is NULL: " << isNull;
         mCheckClipboardCount = 0;
@@ -257,11 +229,10 @@ void InputPresenter::onClipboardDataChange()
 
 void InputPresenter::onClipboardPoll()
 {
-    if (mClipboardUtils->isClipboardNull()) {
+    if (mClipboardUtils->isSelectionNull()) {
         if (++mCheckClipboardCount > EmptyClipboardPolls) {
             mCheckClipboardCount = 0;
             mTimerCheckClipboard->stop();
-            emit mClipboardUtils->revertClipboard();
             qDebug() << "mTimerCheckClipboard to stop";
         }
         return;
@@ -273,8 +244,7 @@ void InputPresenter::onClipboardPoll()
 
 void InputPresenter::takeSelectedText(const char *logLabel)
 {
-    mSelectedText = clipboardText();
-    emit mClipboardUtils->revertClipboard();
+    mSelectedText = mClipboardUtils->takeSelection();
     if (mSelectedText.trimmed().isEmpty())
         return;
     if (!mInputView->isPaddleWordsViewHidden())

@@ -154,6 +154,54 @@ private slots:
         QCOMPARE(utils.isClipboardNull(), isNull);
     }
 
+    // Steps: "start" makes the utils, "select TEXT" (or "select" alone: no text) is another
+    // program selecting, "take" takes the selection.
+    void selectionCountsWhenSelectedAnew_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("taken"); // null: nothing new
+        QTest::newRow("nothing selected") << QStringList{"start"} << QString();
+        QTest::newRow("selected before the start") << QStringList{"select a", "start"} << QString();
+        QTest::newRow("selected after the start") << QStringList{"start", "select a"} << QString("a");
+        QTest::newRow("taken, nothing since") << QStringList{"start", "select a", "take"} << QString();
+        QTest::newRow("taken, the same words selected anew")
+            << QStringList{"start", "select a", "take", "select a"} << QString("a");
+        QTest::newRow("selected twice, taken once")
+            << QStringList{"start", "select a", "select b", "take"} << QString();
+        QTest::newRow("blank") << QStringList{"start", "select  \n\u00a0"} << QString();
+        QTest::newRow("no text") << QStringList{"start", "select"} << QString();
+        QTest::newRow("words, then no text") << QStringList{"start", "select a", "select"} << QString();
+    }
+
+    void selectionCountsWhenSelectedAnew()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, taken);
+        FakeClipboardBackend fake;
+        fake.items = {{"text/plain", "the user's own"}};
+        ClipboardBackend::setInstance(&fake);
+        std::unique_ptr<ClipboardUtils> utils;
+        for (const QString &step : steps) {
+            if (step == "start")
+                utils = std::make_unique<ClipboardUtils>();
+            else if (step == "take")
+                utils->takeSelection();
+            else if (step == "select")
+                fake.select(std::nullopt);
+            else
+                fake.select(step.mid(7));
+        }
+        QCOMPARE(utils->isSelectionNull(), taken.isNull());
+        if (!taken.isNull()) {
+            QCOMPARE(utils->takeSelection(), taken);
+            QVERIFY(utils->isSelectionNull());
+        }
+        // The clipboard is neither opened nor written.
+        QCOMPARE(fake.openAttempts, 0);
+        QCOMPARE(fake.writes, 0);
+        ClipboardBackend::setInstance(nullptr);
+    }
+
     void busyClipboardDuringSave()
     {
         FakeClipboardBackend fake;

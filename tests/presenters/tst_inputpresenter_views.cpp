@@ -213,82 +213,80 @@ private slots:
         QVERIFY(p()->isEditWindow());
     }
 
+    // The words come from the selection: no key goes to the other program (Ctrl+C would
+    // interrupt a terminal's program) and the user's clipboard is neither read nor written.
     void wordPickingShowsTheToolbar()
     {
         rig->settings->setTextTranslateMode(1);
         rig->build();
-        QSignalSpy cache(rig->clipboardUtils.get(), &ClipboardUtils::cacheClipboard);
-        QSignalSpy revert(rig->clipboardUtils.get(), &ClipboardUtils::revertClipboard);
         rig->clipboard.setItems({{"text/plain", QByteArray("the user's own")}});
+        rig->clipboard.writes = 0;
+        rig->clipboard.select(QString("selected words"));
 
         emit rig->hookManager->signalPaddleWords(1);
-        emit rig->hookManager->signalDoubleClickListener(1, 0); // a second gesture: no second save
-        // The worker saves the clipboard and answers; the foreground copies its selection.
-        QTRY_VERIFY(rig->typed().contains("<162><67>"));
-        QCOMPARE(cache.size(), 1);
-        QCOMPARE(rig->typed(), QString("<162><67>"));
-        // The saved clipboard was left empty; the program copies its selection a little later.
-        QVERIFY(p()->timerCheckClipboard()->isActive());
-        rig->clipboard.setItems({{"text/plain", QByteArray("selected words")}});
+        emit rig->hookManager->signalDoubleClickListener(1, 0); // a second gesture: nothing new
         QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
         QCOMPARE(p()->selectedText(), QString("selected words"));
-        QCOMPARE(revert.size(), 1);
-        QTRY_COMPARE(rig->clipboard.text(), std::optional<QString>("the user's own"));
+        QTRY_VERIFY(p()->timerCheckClipboard()->isActive());
+        for (int i = 0; i < 5; ++i)
+            PresenterRig::fire(p()->timerCheckClipboard());
+        QVERIFY(!p()->timerCheckClipboard()->isActive());
+        QCOMPARE(view().calls.count("toShowPaddleWordsView()"), 1);
+
+        // The same words selected anew are offered anew, over the toolbar still shown.
+        view().calls.clear();
+        rig->clipboard.select(QString("selected words"));
+        emit rig->hookManager->signalPaddleWords(1);
+        QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
+        QCOMPARE(view().calls, (QStringList{"toHidePaddleWordsView()", "toShowPaddleWordsView()"}));
+
+        QCOMPARE(rig->typed(), QString());
+        QCOMPARE(rig->clipboard.writes, 0);
+        QCOMPARE(rig->clipboard.openAttempts, 0);
+        QCOMPARE(rig->clipboard.text(), std::optional<QString>("the user's own"));
     }
 
-    void wordPickingWaitsForTheCopyThenGivesUp()
+    void wordPickingWaitsForTheSelectionThenGivesUp()
     {
         rig->settings->setTextTranslateMode(1);
+        rig->clipboard.select(QString("selected before the program started"));
+        rig->clipboardUtils = std::make_unique<ClipboardUtils>();
         rig->build();
-        QSignalSpy revert(rig->clipboardUtils.get(), &ClipboardUtils::revertClipboard);
-        p()->onClipboardDataChange(); // nothing on the clipboard yet
+        p()->onClipboardDataChange();
         QVERIFY(p()->timerCheckClipboard()->isActive());
         for (int i = 0; i < 4; ++i)
             PresenterRig::fire(p()->timerCheckClipboard());
         QVERIFY(p()->timerCheckClipboard()->isActive());
         PresenterRig::fire(p()->timerCheckClipboard());
         QVERIFY(!p()->timerCheckClipboard()->isActive());
-        QCOMPARE(revert.size(), 1);
         QVERIFY(!view().calls.contains("toShowPaddleWordsView()"));
 
-        // Text arriving during the poll is picked.
+        // Words the program selects during the poll are picked.
         p()->onClipboardDataChange();
-        rig->clipboard.setItems({{"text/plain", QByteArray("late words")}});
+        rig->clipboard.select(QString("late words"));
         PresenterRig::fire(p()->timerCheckClipboard());
+        QVERIFY(!p()->timerCheckClipboard()->isActive());
         QCOMPARE(p()->selectedText(), QString("late words"));
         QVERIFY(view().calls.contains("toShowPaddleWordsView()"));
-    }
-
-    // A save that answers after its time-out must not copy over the clipboard just restored.
-    void lateClipboardSaveCopiesNothing()
-    {
-        rig->settings->setTextTranslateMode(1);
-        rig->clipboard.busyOpens = -1; // the save does not answer in time
-        rig->build();
-        QSignalSpy revert(rig->clipboardUtils.get(), &ClipboardUtils::revertClipboard);
-        QSignalSpy cache(rig->clipboardUtils.get(), &ClipboardUtils::cacheClipboard);
-        emit rig->hookManager->signalPaddleWords(1);
-        QTRY_COMPARE(cache.size(), 1);
-        QVERIFY(p()->timerClipboardTimeout()->isActive());
-        PresenterRig::fire(p()->timerClipboardTimeout());
-        QCOMPARE(revert.size(), 1);
-        emit rig->clipboardUtils->signalCacheClipboardResult(true);
-        QTest::qWait(50);
-        QCOMPARE(rig->typed(), QString());
     }
 
     void wordPickingNeedsTheModeAndAnEnabledToolbar()
     {
         rig->build();
-        QSignalSpy cache(rig->clipboardUtils.get(), &ClipboardUtils::cacheClipboard);
+        rig->clipboard.select(QString("words"));
         emit rig->hookManager->signalPaddleWords(1);
         QTest::qWait(20);
-        QCOMPARE(cache.size(), 0);
         rig->settings->setTextTranslateMode(1);
         view().paddleWordsEnable = false;
         emit rig->hookManager->signalPaddleWords(1);
         QTest::qWait(20);
-        QCOMPARE(cache.size(), 0);
+        QVERIFY(!p()->timerCheckClipboard()->isActive());
+        QCOMPARE(view().calls.count("toShowPaddleWordsView()"), 0);
+        // Left alone until then, the words are still new once picking is allowed.
+        view().paddleWordsEnable = true;
+        emit rig->hookManager->signalPaddleWords(1);
+        QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
+        QCOMPARE(p()->selectedText(), QString("words"));
     }
 
     void languagesFromThePopups_data()
@@ -344,7 +342,7 @@ private slots:
     {
         rig->settings->setTextTranslateMode(1);
         rig->build();
-        rig->clipboard.setItems({{"text/plain", QByteArray("第一段")}});
+        rig->clipboard.select(QString("第一段"));
         p()->onClipboardDataChange();
         p()->onToShowTextTranslate();
         QCOMPARE(view().callsTo("setTextTranslateSourceText"),
@@ -361,7 +359,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(file.readAll()), QString("第一段\r\n"));
         file.close();
 
-        rig->clipboard.setItems({{"text/plain", QByteArray("二")}});
+        rig->clipboard.select(QString("二"));
         p()->onClipboardDataChange();
         rig->synthesis->playing = false;
         p()->onToStartTextReading(0);

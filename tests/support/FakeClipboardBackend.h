@@ -2,7 +2,8 @@
 
 #include "platform/ClipboardBackend.h"
 
-// An in-memory clipboard that can be kept busy and can hold formats that cannot be read.
+// An in-memory clipboard that can be kept busy and can hold formats that cannot be read, and a
+// selection that another program makes with select().
 class FakeClipboardBackend : public ClipboardBackend
 {
 public:
@@ -46,10 +47,20 @@ public:
         const auto bytes = data(QStringLiteral("text/plain"));
         return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;
     }
+    std::optional<QString> selectionText() override { return selection; }
+    quint64 selectionChanges() override { return selectionCount; }
+    // Another program selects `text` (again); nothing: the selection has no text.
+    void select(const std::optional<QString> &text)
+    {
+        selection = text;
+        ++selectionCount;
+    }
 
     QVector<Item> items;
     QStringList unreadable;
     int busyOpens = 0; // refused opens still to come; negative: refuse every open
     int openAttempts = 0;
     int writes = 0;
+    std::optional<QString> selection;
+    quint64 selectionCount = 0;
 };

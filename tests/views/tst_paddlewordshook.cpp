@@ -33,12 +33,11 @@ class TestPaddleWordsHook : public QObject
         rig->hookManager->startMouseHook();
     }
 
-    // The other program copies its selection once the presenter has sent Ctrl+C.
-    void copySelection(const QByteArray &text)
+    // The toolbar comes up with what the other program selected; no key was pressed there.
+    void toolbarShows()
     {
-        QTRY_VERIFY(rig->typed().contains("<162><67>"));
-        rig->clipboard.setItems({{"text/plain", text}});
         QTRY_VERIFY(toolbar->isVisible());
+        QCOMPARE(rig->typed(), QString());
     }
 
 private slots:
@@ -53,8 +52,9 @@ private slots:
         build();
         QCursor::setPos(400, 300);
         rig->hookBackend.button(InputHookBackend::WmLButtonDown, 250, 300);
+        rig->clipboard.select(QString("dragged words"));
         rig->hookBackend.button(InputHookBackend::WmLButtonUp, 400, 300);
-        copySelection("dragged words");
+        toolbarShows();
         QCOMPARE(rig->presenter->selectedText(), QStringLiteral("dragged words"));
         QCOMPARE(toolbar->pos(), QPoint(400, 300 - 65));
 
@@ -76,9 +76,11 @@ private slots:
         QCursor::setPos(300, 40); // near the top: below the pointer
         for (int i = 0; i < 2; ++i) {
             rig->hookBackend.button(InputHookBackend::WmLButtonDown, 300, 40);
+            if (i == 1)
+                rig->clipboard.select(QString("word"));
             rig->hookBackend.button(InputHookBackend::WmLButtonUp, 300, 40);
         }
-        copySelection("word");
+        toolbarShows();
         QCOMPARE(rig->presenter->selectedText(), QStringLiteral("word"));
         QCOMPARE(toolbar->pos(), QPoint(300, 60));
     }
