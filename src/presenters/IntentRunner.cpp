@@ -131,58 +131,57 @@ QString IntentRunner::installedFile(const QString &name, const QString &relative
     return QString();
 }
 
-const RegeditApp *IntentRunner::installedProgram(const QString &reference, QString *program) const
+IntentRunner::InstalledProgram IntentRunner::installedProgram(const QString &reference) const
 {
     if (reference.isEmpty())
-        return nullptr;
+        return {};
     for (const RegeditApp &app : mRegeditApps) {
         if (app.displayName != reference)
             continue;
         if (!app.entryId.isEmpty())
-            return &app;
+            return {&app, QString()};
         // The registry store knows the folder, not the program: take the program named like the
         // application.
         const QFileInfoList programs =
             QDir(app.location).entryInfoList(QDir::Files | QDir::Executable, QDir::Name);
         for (const QFileInfo &file : programs) {
             if (file.fileName().compare(reference, Qt::CaseInsensitive) == 0) {
-                *program = programInside(app, file.filePath());
-                return program->isEmpty() ? nullptr : &app;
+                const QString program = programInside(app, file.filePath());
+                return program.isEmpty() ? InstalledProgram() : InstalledProgram{&app, program};
             }
         }
-        return nullptr;
+        return {};
     }
     if (!QFileInfo(reference).isAbsolute())
-        return nullptr;
+        return {};
     const QString canonical = QFileInfo(reference).canonicalFilePath();
     for (const RegeditApp &app : mRegeditApps) {
         // A desktop application is named by its own program and started through its entry.
         if (!app.entryId.isEmpty()) {
             if (!canonical.isEmpty() && canonical == app.program)
-                return &app;
+                return {&app, QString()};
             continue;
         }
-        *program = programInside(app, reference);
-        if (!program->isEmpty())
-            return &app;
+        const QString program = programInside(app, reference);
+        if (!program.isEmpty())
+            return {&app, program};
     }
-    return nullptr;
+    return {};
 }
 
 bool IntentRunner::startInstalledProgram(const QString &reference)
 {
-    QString program;
-    const RegeditApp *app = installedProgram(reference, &program);
-    if (!app) {
+    const InstalledProgram found = installedProgram(reference);
+    if (!found.app) {
         qWarning() << "IntentRunner: not an installed program, not started:" << reference;
         return false;
     }
-    if (!app->entryId.isEmpty()) {
-        qDebug() << "IntentRunner: starting" << app->entryId;
-        return ProgramLauncher::instance().startApplication(app->entryId);
+    if (!found.app->entryId.isEmpty()) {
+        qDebug() << "IntentRunner: starting" << found.app->entryId;
+        return ProgramLauncher::instance().startApplication(found.app->entryId);
     }
-    qDebug() << "IntentRunner: starting" << program;
-    ProgramLauncher::instance().startDetached(program, {});
+    qDebug() << "IntentRunner: starting" << found.program;
+    ProgramLauncher::instance().startDetached(found.program, {});
     return true;
 }
 

@@ -46,11 +46,14 @@ private:
     // The installed file `relative` of application `name`, or empty when there is none or the
     // path would leave the application's folder.
     QString installedFile(const QString &name, const QString &relative) const;
-    // The program an installed application's display name or a path inside its install folder
-    // names, or empty.
-    // The installed application `reference` names (by display name or program path), or null;
-    // `program` gets the program to start for one from the registry store.
-    const RegeditApp *installedProgram(const QString &reference, QString *program) const;
+    // What `reference` names: an installed application (by display name or program path) and,
+    // for one from the registry store, the program to start inside its install folder.
+    struct InstalledProgram
+    {
+        const RegeditApp *app = nullptr; // null: it names none
+        QString program;
+    };
+    InstalledProgram installedProgram(const QString &reference) const;
     // `path` when it is a file inside `app`'s install folder once links are resolved, else empty.
     static QString programInside(const RegeditApp &app, const QString &path);
     // Opens http and https addresses; anything else is refused and logged.

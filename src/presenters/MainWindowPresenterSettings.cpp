@@ -42,6 +42,8 @@ bool MainWindowPresenter::enforceTranKey()
 
 void MainWindowPresenter::showSettingsPages()
 {
+    // Until the server's list arrives the window lists stand-in languages; the stored one shows.
+    view->setRecognitionLanguage(mConfig->getRecognitionLanguage());
     view->setVoiceTranslateTargetLanguage(mConfig->getVoiceTranslateTargetLanguage());
     view->setTextTranslateSrcLanguage(mConfig->getTextTranslateSrcLanguage());
     view->setTextTranslateLanguage(mConfig->getTextTranslateLanguage());
@@ -89,8 +91,7 @@ void MainWindowPresenter::onChangeUserConfig(QString key, QVariant value)
     else if (key == QLatin1String("checkUpdate")) {
         view->setCheckUpdate(on);
         wakeHttpChain(); // a run that has not checked the version yet does so now
-    }
-    else if (key == QLatin1String("textTranslateMode"))
+    } else if (key == QLatin1String("textTranslateMode"))
         view->setTextTranslateMode(on); // the hooks follow the switch's own call
     else if (key == QLatin1String("voiceTranslateMode"))
         view->setVoiceTranslateMode(on);

@@ -22,7 +22,9 @@ void MenuPresenter::initDatas()
 
 void MenuPresenter::updateView()
 {
-    // No dictation language yet: the panel has no list until the server's arrives.
+    // The panel lists stand-in languages until the server's list arrives: it shows the stored
+    // one from the start all the same.
+    mView->setRecognitionLanguage(mUserConfig->getRecognitionLanguage());
     mView->setVoiceTranslateTargetLanguage(mUserConfig->getVoiceTranslateTargetLanguage());
     mView->setTextTranslateSrcLanguage(mUserConfig->getTextTranslateSrcLanguage());
     mView->setTextTranslateLanguage(mUserConfig->getTextTranslateLanguage());
@@ -78,6 +80,8 @@ void MenuPresenter::onTextTranslateModeHintOnOff(int checked)
 void MenuPresenter::setLanguages(QList<RecogLanguge> languages)
 {
     mLanguages = languages;
+    // The panel has refilled its pickers with these: the stored language is still the one used.
+    mView->setRecognitionLanguage(mUserConfig->getRecognitionLanguage());
 }
 
 void MenuPresenter::openWebsite()

@@ -30,6 +30,7 @@ public:
     explicit MenuPresenter(MenuView *view, MenuServices services = {});
 
     void openWebsite();
+    // The server's recognition languages, once the view lists them; the view shows the stored one.
     void setLanguages(QList<RecogLanguge> languages);
 
 public slots:

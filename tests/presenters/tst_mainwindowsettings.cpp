@@ -43,15 +43,17 @@ private slots:
             "voiceTranslateTargetLanguage=6\ntextTranslateSrcLanguage=3\ntextTranslateLanguage=5\n"
             "checkUpdate=0\ntextTranslateMode=1\nvoiceTranslateMode=1\nbleDataSize=0\n"
             "isClickMode=1\nisAutoSendMode=0\nisEnterSend=1\nisSpaceSend=0\nisDelAllSign=1\n"
-            "setTranKey=1\nkeyType=0\n");
+            "setTranKey=1\nkeyType=0\nrecognitionLanguage=2\n");
         rig.make();
-        QCOMPARE(rig.view.trace(kSettingsOps),
-                 (QStringList{
-                     "setVoiceTranslateTargetLanguage(6)", "setTextTranslateSrcLanguage(3)",
-                     "setTextTranslateLanguage(5)", "setCheckUpdate(false)", "setTextTranslateMode(true)",
-                     "setVoiceTranslateMode(true)", "setRadioBleShortDataSize(true)", "setClickMode(true)",
-                     "setAutoSendMode(false)", "setEnterSend(true)", "setSpaceSend(false)",
-                     "setDelAllSign(true)", "setTranKey(true)", "setBleDataSize(0)", "setProxyType(0)"}));
+        // The dictation language shows before the server's list of languages arrives.
+        QCOMPARE(
+            rig.view.trace(kSettingsOps),
+            (QStringList{"setRecognitionLanguage(2)", "setVoiceTranslateTargetLanguage(6)",
+                         "setTextTranslateSrcLanguage(3)", "setTextTranslateLanguage(5)",
+                         "setCheckUpdate(false)", "setTextTranslateMode(true)", "setVoiceTranslateMode(true)",
+                         "setRadioBleShortDataSize(true)", "setClickMode(true)", "setAutoSendMode(false)",
+                         "setEnterSend(true)", "setSpaceSend(false)", "setDelAllSign(true)",
+                         "setTranKey(true)", "setBleDataSize(0)", "setProxyType(0)"}));
         // The selected-text mode installs the hooks while the window is built.
         QVERIFY(rig.hooks->isMouseHookInstalled());
         QVERIFY(rig.hooks->isKeyboardHookInstalled());

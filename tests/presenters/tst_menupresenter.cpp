@@ -71,15 +71,21 @@ private slots:
         mConfig.reset();
     }
 
+    // The dictation language among them, before any list of languages has arrived; once the
+    // panel lists the server's languages it is shown again, and nothing is stored.
     void startUpPushesTheStoredChoices()
     {
         settings({"voiceTranslateTargetLanguage=6", "textTranslateSrcLanguage=3", "textTranslateLanguage=5",
                   "textTranslateMode=1", "recognitionLanguage=2"});
         FakeMenuView view;
         MenuPresenter presenter(&view, services());
-        QCOMPARE(view.take(),
-                 (QStringList{"setVoiceTranslateTargetLanguage(6)", "setTextTranslateSrcLanguage(3)",
-                              "setTextTranslateLanguage(5)", "setTextTranslateMode(true)"}));
+        QCOMPARE(view.take(), (QStringList{"setRecognitionLanguage(2)", "setVoiceTranslateTargetLanguage(6)",
+                                           "setTextTranslateSrcLanguage(3)", "setTextTranslateLanguage(5)",
+                                           "setTextTranslateMode(true)"}));
+        QSignalSpy updates(mConfig.get(), &UserConfigUtils::signalUpdate);
+        presenter.setLanguages(kLanguages);
+        QCOMPARE(view.take(), QStringList{"setRecognitionLanguage(2)"});
+        QCOMPARE(updates.size(), 0);
     }
 
     void followsTheSixSettingsOnly_data()

@@ -9,13 +9,14 @@
 #include "views/common/ComboBox.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/dialogs/help/HelpDialog.h"
+#include "views/dialogs/question/QuitDialog.h"
 #include "views/mainwindow/MainWindowBase.h"
 #include "views/tray/MenuDialogLeaves.h"
-#include "views/dialogs/question/QuitDialog.h"
 #include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +62,23 @@ RecogLanguge language(const QString &code, const QString &name, const QString &s
 
 const QList<RecogLanguge> kLanguages = {language("zh_cn", "普通话", "zh"), language("en_us", "英语", "en"),
                                         language("ja_jp", "日语", "jp")};
+
+// The settings window as the program makes it, on the test's services.
+struct MainWindow : MainWindowBase
+{
+    MainWindow(ResolutionSet set, MainWindowServices services)
+        : MainWindowBase(set, nullptr, services)
+    {}
+};
+
+// The names a combo lists, and the one it shows.
+QStringList rows(const QComboBox *combo)
+{
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names << combo->itemText(i);
+    return names;
+}
 
 // Every picture a style sheet of the window or its children names, with the widget's name.
 QStringList styleSheetPictures(QWidget *window)
@@ -410,6 +428,65 @@ private slots:
         QCOMPARE(updates.count(), 0);
     }
 
+    // Offline the server's list never arrives. The panel and the settings window list the
+    // languages the settings window always listed in its place, with their flags, and show the
+    // stored one from the start; a row picked in either shows its name in both and is the stored
+    // language. When the server's list arrives it replaces the rows; the panel still shows the
+    // stored language.
+    void languagesBeforeTheServerList_data()
+    {
+        QTest::addColumn<ResolutionSet>("set");
+        for (ResolutionSet set : kSets)
+            QTest::newRow(QByteArray::number(int(set)).constData()) << set;
+    }
+    void languagesBeforeTheServerList()
+    {
+        QFETCH(ResolutionSet, set);
+        settings({"recognitionLanguage=2"});
+        MenuDialog *p = panel(set);
+        SetRegistry<MenuDialog>::replace(set, p);
+        auto rig = std::make_unique<MainWindowRig>();
+        MainWindowServices services = rig->services();
+        services.config = mConfig.get();
+        auto window = std::make_unique<MainWindow>(set, services);
+        const MenuDialogForm &f = p->form();
+        const QList<QComboBox *> pickers = {f.mComboDictationLanguage, f.mComboVoiceTranslateSrcLanguage,
+                                            window->form().mComboDictationLanguage,
+                                            window->form().mComboVoiceTranslateSrcLanguage};
+        const QStringList names = {"中文", "粤语", "四川话", "英语"};
+        for (QComboBox *picker : pickers) {
+            const QString where = picker->window()->objectName() + ' ' + picker->objectName();
+            QCOMPARE(rows(picker), names);
+            QVERIFY2(picker->currentText() == "四川话", qPrintable(where + ": " + picker->currentText()));
+            const QImage chinese = picker->itemIcon(0).pixmap(picker->iconSize()).toImage();
+            const QImage english = picker->itemIcon(3).pixmap(picker->iconSize()).toImage();
+            QVERIFY2(!chinese.isNull() && !english.isNull() && chinese != english, qPrintable(where));
+            for (int row = 1; row < 3; ++row)
+                QCOMPARE(picker->itemIcon(row).pixmap(picker->iconSize()).toImage(), chinese);
+        }
+
+        QSignalSpy updates(mConfig.get(), &UserConfigUtils::signalUpdate);
+        const std::pair<QComboBox *, int> picks[] = {{f.mComboDictationLanguage, 1},
+                                                     {window->form().mComboDictationLanguage, 3}};
+        for (const auto &[picker, row] : picks) {
+            picker->setCurrentIndex(row);
+            QCOMPARE(mConfig->getRecognitionLanguage(), row);
+            for (QComboBox *shown : pickers)
+                QVERIFY2(shown->currentText() == names[row],
+                         qPrintable(shown->objectName() + ": " + shown->currentText()));
+        }
+        QVERIFY(!updates.isEmpty());
+
+        window->setLanguages(kLanguages + QList<RecogLanguge>{language("sc", "四川方言", "sc")});
+        QCOMPARE(f.mComboDictationLanguage->currentText(), QStringLiteral("四川方言"));
+        QCOMPARE(f.mComboVoiceTranslateSrcLanguage->currentText(), QStringLiteral("四川方言"));
+        QCOMPARE(mConfig->getRecognitionLanguage(), 3);
+
+        window.reset();
+        rig.reset();
+        SetRegistry<MenuDialog>::replace(set, nullptr);
+    }
+
     // Clicking the switch stores the mode and moves the hooks; turning it off also ends a reading
     // and hides the selection toolbar, turning it on does neither. From code it only shows.
     void modeSwitch()
@@ -544,13 +621,7 @@ private slots:
         MenuDialog *p = panel(set);
         SetRegistry<MenuDialog>::replace(set, p);
         auto rig = std::make_unique<MainWindowRig>();
-        struct Window : MainWindowBase
-        {
-            Window(ResolutionSet set, MainWindowServices services)
-                : MainWindowBase(set, nullptr, services)
-            {}
-        };
-        auto window = std::make_unique<Window>(set, rig->services());
+        auto window = std::make_unique<MainWindow>(set, rig->services());
 
         window->onTrayActivated(QSystemTrayIcon::Context);
         QVERIFY(p->isVisible());

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QStackedWidget>
 
+namespace StackPages {
+
 QWidget *page(QStackedWidget *stack, const char *name)
 {
     auto *widget = new QWidget();
@@ -22,3 +24,5 @@ QFrame *pageFrame(QWidget *parent, const char *name, const QSize &size, const QS
     ImageHelper::setStyledImage(frame, kind, picture);
     return frame;
 }
+
+} // namespace StackPages

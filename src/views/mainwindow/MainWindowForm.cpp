@@ -1,6 +1,7 @@
 #include "views/mainwindow/MainWindowForm.h"
 
 #include "views/common/ComboBox.h"
+#include "views/common/DictationLanguages.h"
 #include "views/mainwindow/LineEdit.h"
 #include "widgets/ImageHelper.h"
 
@@ -92,7 +93,8 @@ QFrame *pictureFrame(QWidget *parent, const char *name, const QRect &geometry, c
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     ImageHelper::setImageSheetOnFirstShow(
-        frame, QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
+        frame,
+        QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
         picture);
     return frame;
 }
@@ -390,14 +392,6 @@ QIcon flag(const char *name)
         QStringLiteral("17flag/"), QStringLiteral("image_flag_chinese_%1.png").arg(QLatin1String(name))));
 }
 
-void addDictationLanguages(ComboBox *combo)
-{
-    const LanguageItem items[] = {
-        {"中文", "chinese"}, {"粤语", "chinese"}, {"四川话", "chinese"}, {"英语", "english"}};
-    for (const LanguageItem &item : items)
-        combo->addItem(flag(item.flag), QString::fromUtf8(item.text));
-}
-
 void addTargetLanguages(ComboBox *combo)
 {
     for (const LanguageItem &item : kTargetLanguages)
@@ -547,7 +541,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     };
     mComboDictationLanguage = languageCombo("mComboDictationLanguage", 70);
     mComboDictationLanguage->setFocusPolicy(Qt::NoFocus);
-    addDictationLanguages(mComboDictationLanguage);
+    DictationLanguages::addPlaceholders(mComboDictationLanguage);
     mComboVoiceTranslateSrcLanguage = languageCombo("mComboVoiceTranslateSrcLanguage", 145);
     mComboVoiceTranslateSrcLanguage->setFocusPolicy(Qt::NoFocus);
     mComboVoiceTranslateSrcLanguage->setEditable(false);
@@ -561,7 +555,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
             "QComboBox QAbstractItemView::item{min-height:%2px;}")
             .arg(set.fontPx)
             .arg(set.scaled(39)));
-    addDictationLanguages(mComboVoiceTranslateSrcLanguage);
+    DictationLanguages::addPlaceholders(mComboVoiceTranslateSrcLanguage);
     mComboVoiceTranslateTarLanguage = languageCombo("mComboVoiceTranslateTarLanguage", 190);
     addTargetLanguages(mComboVoiceTranslateTarLanguage);
     mComboTextTranslateSrcLanguage = languageCombo("mComboTextTranslateSrcLanguage", 265);

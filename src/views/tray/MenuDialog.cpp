@@ -129,7 +129,6 @@ void MenuDialog::setLanguages(QList<RecogLanguge> languages)
 {
     if (languages.isEmpty())
         return;
-    mPresenter->setLanguages(languages);
     disconnect(ui.mComboDictationLanguage, SIGNAL(currentIndexChanged(int)), mPresenter,
                SLOT(onDictationLanguageChange(int)));
     ui.mComboDictationLanguage->clear();
@@ -143,6 +142,8 @@ void MenuDialog::setLanguages(QList<RecogLanguge> languages)
         ui.mComboDictationLanguage->addItem(icon, language.name);
         ui.mComboVoiceTranslateSrcLanguage->addItem(icon, language.name);
     }
+    // Still disconnected: the presenter puts the stored language back without storing it again.
+    mPresenter->setLanguages(languages);
     connect(ui.mComboDictationLanguage, SIGNAL(currentIndexChanged(int)), mPresenter,
             SLOT(onDictationLanguageChange(int)));
 }

@@ -1,7 +1,7 @@
 #include "views/tray/MenuDialogForm.h"
 
 #include "views/common/ComboBox.h"
-#include "views/mainwindow/MainWindowForm.h"
+#include "views/common/DictationLanguages.h"
 #include "widgets/ImageHelper.h"
 
 #include <QCheckBox>
@@ -19,8 +19,6 @@ static void registerMenuPictures()
         return true;
     }();
     Q_UNUSED(registered)
-    // The dictation flags come with the main window's pictures.
-    MainWindowForm::registerPictures();
 }
 
 namespace {
@@ -201,17 +199,13 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     }
     mComboDictationLanguage->setIconSize(set.dictationIcon);
     mComboDictationLanguage->setFocusPolicy(Qt::NoFocus);
-    mComboDictationLanguage->addItem(QIcon(QStringLiteral(":/res_svg/17flag/image_flag_chinese_chinese.png")),
-                                     QString());
-    for (int i = 0; i < 3; ++i)
-        mComboDictationLanguage->addItem(QString());
+    DictationLanguages::addPlaceholders(mComboDictationLanguage);
 
     mComboVoiceTranslateSrcLanguage = combo(Layout, "mComboVoiceTranslateSrcLanguage", set, 1);
     mComboVoiceTranslateSrcLanguage->setStyleSheet(framedStyle(set, set.framedDictationPx));
     mComboVoiceTranslateSrcLanguage->setIconSize(set.voiceSourceIcon);
     mComboVoiceTranslateSrcLanguage->setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i < 4; ++i)
-        mComboVoiceTranslateSrcLanguage->addItem(QString());
+    DictationLanguages::addPlaceholders(mComboVoiceTranslateSrcLanguage);
 
     // The three translation combos: a language picture per item, no text.
     const QString arrow = QStringLiteral("MainWindow/AppSetting/app_setting_btn_arrow_");

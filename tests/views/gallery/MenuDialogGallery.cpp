@@ -1,5 +1,6 @@
-// The tray panel of each set: as it starts (placeholder languages, mode off) and in use (the
-// server's languages, chosen translation languages, mode on). It runs on settings of its own.
+// The tray panel of each set: as it starts offline (the stand-in languages with 四川话 stored,
+// their list open, mode off) and in use (the server's languages, chosen translation languages,
+// mode on). It runs on settings of its own.
 #include "Gallery.h"
 
 #include "FakeInputHookBackend.h"
@@ -9,6 +10,7 @@
 #include "views/common/ComboBox.h"
 #include "views/tray/MenuDialogLeaves.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QTemporaryDir>
 
@@ -46,12 +48,17 @@ static const GalleryRegistration menu{
          const QString n = QString::number(int(set));
          QTemporaryDir dir;
          UserConfigUtils config(dir.filePath(QStringLiteral("preferences.ini")));
+         config.setRecognitionLanguage(2);
          FakeInputHookBackend backend;
          HookManager hooks(&backend);
          FakeUrlOpener opener;
          auto panel =
              panelOf(set, {MenuServices{&config, &hooks, &opener, QStringLiteral("www.vorlix.example")}});
          save(QStringLiteral("MenuDialog%1-start").arg(n), panel.get());
+         ComboBox *dictation = panel->form().mComboDictationLanguage;
+         dictation->showPopup();
+         save(QStringLiteral("MenuDialog%1-start-list").arg(n), dictation->view()->window());
+         dictation->hidePopup();
 
          panel->setLanguages(
              {language("zh_cn", "普通话"), language("en_us", "英语"), language("yue", "粤语")});

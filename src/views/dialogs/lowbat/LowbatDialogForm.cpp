@@ -74,26 +74,27 @@ void LowbatDialogForm::setupUi(QDialog *dialog, const LowbatDialogSet &set)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setGeometry(set.stacked);
 
-    LowbatView = page(stackedWidget, "LowbatView");
-    LowbatBg = pageFrame(LowbatView, "LowbatBg", set.page, set.vector ? image : background,
-                         picture("lowbat_panel_background.png"));
+    LowbatView = StackPages::page(stackedWidget, "LowbatView");
+    LowbatBg = StackPages::pageFrame(LowbatView, "LowbatBg", set.page, set.vector ? image : background,
+                                     picture("lowbat_panel_background.png"));
     mLowbatAnimation = animationLabel(LowbatBg, "mLowbatAnimation", set.animationLabel);
 
-    MinLowbatView = page(stackedWidget, "MinLowbatView");
-    MinLowbatBg = pageFrame(MinLowbatView, "MinLowbatBg", set.page, backgroundImage,
-                            picture("lowbat_power_shortage_panel_background.png"));
+    MinLowbatView = StackPages::page(stackedWidget, "MinLowbatView");
+    MinLowbatBg = StackPages::pageFrame(MinLowbatView, "MinLowbatBg", set.page, backgroundImage,
+                                        picture("lowbat_power_shortage_panel_background.png"));
     mMinLowbatAnimation = animationLabel(MinLowbatBg, "mMinLowbatAnimation", set.animationLabel);
 
-    MouseShutdownView = page(stackedWidget, "MouseShutdownView");
+    MouseShutdownView = StackPages::page(stackedWidget, "MouseShutdownView");
     MouseShutdownBg =
-        pageFrame(MouseShutdownView, "MouseShutdownBg", set.page, set.vector ? image : background,
-                  set.vector ? QStringLiteral(":/res_svg/5lowbat/lowbat_shut_down.svg")
-                             : picture("lowbat_shut_down.png"));
+        StackPages::pageFrame(MouseShutdownView, "MouseShutdownBg", set.page, set.vector ? image : background,
+                              set.vector ? QStringLiteral(":/res_svg/5lowbat/lowbat_shut_down.svg")
+                                         : picture("lowbat_shut_down.png"));
 
-    MouseCharging = page(stackedWidget, "MouseCharging");
-    MouseChargingBg = pageFrame(MouseCharging, "MouseChargingBg", set.page, set.vector ? image : background,
-                                set.vector ? QStringLiteral(":/res_svg/5lowbat/lowbat_charging.svg")
-                                           : picture("lowbat_charging.png"));
+    MouseCharging = StackPages::page(stackedWidget, "MouseCharging");
+    MouseChargingBg =
+        StackPages::pageFrame(MouseCharging, "MouseChargingBg", set.page, set.vector ? image : background,
+                              set.vector ? QStringLiteral(":/res_svg/5lowbat/lowbat_charging.svg")
+                                         : picture("lowbat_charging.png"));
     MouseChargingBg->setFrameShape(QFrame::StyledPanel);
     MouseChargingBg->setFrameShadow(QFrame::Raised);
 

@@ -79,16 +79,16 @@ void UpdateDialogForm::setupUi(QDialog *dialog, const UpdateDialogSet &set)
 
     const QString background2 = ImageHelper::resolve(folder, QStringLiteral("updated_background2.png"));
 
-    newest = page(stackedWidget, "newest");
-    NewestLayout = pageFrame(newest, "NewestLayout", set.pageFrame, QStringLiteral("image"),
-                             kVectorFolder + QStringLiteral("updated_background.svg"));
+    newest = StackPages::page(stackedWidget, "newest");
+    NewestLayout = StackPages::pageFrame(newest, "NewestLayout", set.pageFrame, QStringLiteral("image"),
+                                         kVectorFolder + QStringLiteral("updated_background.svg"));
     mTextNewestVersion =
         textLabel(NewestLayout, "mTextNewestVersion", set.newestVersion, set.textPx, "#898989");
     mButtonOk = pictureButton(newest, "mButtonOk", set.ok, "updated_btn_submit");
 
-    discover_newest = page(stackedWidget, "discover_newest");
-    DiscoverNewestLayout = pageFrame(discover_newest, "DiscoverNewestLayout", set.pageFrame,
-                                     QStringLiteral("background"), background2);
+    discover_newest = StackPages::page(stackedWidget, "discover_newest");
+    DiscoverNewestLayout = StackPages::pageFrame(discover_newest, "DiscoverNewestLayout", set.pageFrame,
+                                                 QStringLiteral("background"), background2);
     mUpdateTextDescription = new QTextBrowser(DiscoverNewestLayout);
     mUpdateTextDescription->setObjectName(QStringLiteral("mUpdateTextDescription"));
     mUpdateTextDescription->setGeometry(set.description);
@@ -100,9 +100,9 @@ void UpdateDialogForm::setupUi(QDialog *dialog, const UpdateDialogSet &set)
     mButtonOnVerra =
         pictureButton(discover_newest, "mButtonOnVerra", set.later, "updated_btn_talk_about_it_later");
 
-    download = page(stackedWidget, "download");
-    DownloadLayout =
-        pageFrame(download, "DownloadLayout", set.downloadFrame, QStringLiteral("background"), background2);
+    download = StackPages::page(stackedWidget, "download");
+    DownloadLayout = StackPages::pageFrame(download, "DownloadLayout", set.downloadFrame,
+                                           QStringLiteral("background"), background2);
     progressBar = new QProgressBar(DownloadLayout);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setGeometry(set.progress);
@@ -125,9 +125,10 @@ void UpdateDialogForm::setupUi(QDialog *dialog, const UpdateDialogSet &set)
     stackedWidget->setCurrentIndex(0);
 
     // Page 3: the version check could not reach the server.
-    check_failed = page(stackedWidget, "check_failed");
-    CheckFailedLayout = pageFrame(check_failed, "CheckFailedLayout", set.pageFrame, QStringLiteral("image"),
-                                  kVectorFolder + QStringLiteral("updated_background_check_failed.svg"));
+    check_failed = StackPages::page(stackedWidget, "check_failed");
+    CheckFailedLayout =
+        StackPages::pageFrame(check_failed, "CheckFailedLayout", set.pageFrame, QStringLiteral("image"),
+                              kVectorFolder + QStringLiteral("updated_background_check_failed.svg"));
     mButtonCheckFailedOk = pictureButton(check_failed, "mButtonCheckFailedOk", set.ok, "updated_btn_submit");
 
     Navigation = new QLabel(dialog);
