@@ -15,7 +15,7 @@ class NoReceiver : public HidBackend
 public:
     bool init() override { return false; }
     QList<HidInterfaceInfo> enumerate() override { return {}; }
-    std::unique_ptr<HidDevice> open(const QByteArray &) override { return nullptr; }
+    std::unique_ptr<HidDevice> open(const QByteArray &, HidOpenFailure *) override { return nullptr; }
 };
 
 QByteArray frame(const char *hex)

@@ -10,6 +10,7 @@ packages=(
     libsbc-dev sbc-tools
     libglib2.0-dev libatspi2.0-dev at-spi2-core dbus dbus-x11
     fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm
+    qttranslations5-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

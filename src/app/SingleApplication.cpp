@@ -4,9 +4,10 @@
 #include "platform/LocalInstance.h"
 #include "widgets/BringToFront.h"
 
+#include <QDebug>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QDebug>
 
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -28,8 +29,22 @@ void SingleApplication::setMainWindow(QWidget *window)
 void SingleApplication::initLocalConnection()
 {
     running = LocalInstance::knock(m_serverName, lastArgument());
-    if (!running)
+    if (!running) {
         newLocalServer();
+        loadQtTranslations();
+    }
+}
+
+void SingleApplication::loadQtTranslations()
+{
+    // One file for the user's language, as Qt programs load it; Qt's English stays where Qt
+    // has no translation for the language.
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        installTranslator(&qtTranslator);
+    else
+        qDebug() << "SingleApplication: no Qt translation for" << QLocale::system().uiLanguages() << "in"
+                 << folder;
 }
 
 QString SingleApplication::lastArgument() const

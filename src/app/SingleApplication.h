@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 class QLocalServer;
 
 // The application object. It serves a per-user local socket named after the program; a start
 // that finds the socket answering is a second copy and ends, and each connection that reaches
-// the running copy brings its main window to the front.
+// the running copy brings its main window to the front. The copy that runs speaks the user's
+// language in Qt's own texts (file dialogs, the edit menu of text fields).
 class SingleApplication : public QApplication
 {
     Q_OBJECT
@@ -25,10 +27,12 @@ private slots:
 private:
     void initLocalConnection();
     void newLocalServer();
+    void loadQtTranslations();
     QString lastArgument() const;
 
     QPointer<QWidget> mainWindow;
     bool running = false;
     QLocalServer *localServer = nullptr;
+    QTranslator qtTranslator;
     const QString m_serverName;
 };

@@ -28,6 +28,14 @@ public:
     virtual QString errorText() = 0;
 };
 
+// Why an interface could not be opened.
+struct HidOpenFailure
+{
+    // The node is there but this user may not open it (a receiver's node belongs to root unless
+    // a udev rule gives the user access).
+    bool permissionDenied = false;
+};
+
 // The HID library seen through what the device link needs, so tests can put a fake receiver there.
 // Every call must be safe from any thread.
 class HidBackend
@@ -37,6 +45,6 @@ public:
     virtual bool init() = 0;
     // All interfaces of every vendor and product.
     virtual QList<HidInterfaceInfo> enumerate() = 0;
-    // Null when the path cannot be opened.
-    virtual std::unique_ptr<HidDevice> open(const QByteArray &path) = 0;
+    // Null when the path cannot be opened; failure, when given, then says why.
+    virtual std::unique_ptr<HidDevice> open(const QByteArray &path, HidOpenFailure *failure) = 0;
 };

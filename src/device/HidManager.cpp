@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+
+#include <algorithm>
 #include <cstring>
 
 HidManager *HidManager::getInstance()
@@ -60,9 +62,13 @@ bool HidManager::open(int vid, int pid)
             return false;
         std::unique_ptr<HidDevice> device;
         const QList<HidInterfaceInfo> all = mBackend->enumerate();
+        forgetRemovedDenials(all);
         for (const HidInterfaceInfo &i : all) {
             if (i.vid == vid && i.pid == pid && i.usagePage == VENDOR_USAGE_PAGE) {
-                device = mBackend->open(i.path);
+                HidOpenFailure failure;
+                device = mBackend->open(i.path, &failure);
+                if (!device && failure.permissionDenied)
+                    reportDenied(i);
                 break;
             }
         }
@@ -124,6 +130,35 @@ void HidManager::release(bool logError)
         qWarning().noquote() << "hid_error(mHidDevice):" << device->errorText();
 }
 
+void HidManager::reportDenied(const HidInterfaceInfo &info)
+{
+    QMutexLocker life(&mLifeMutex);
+    const HidDeviceInfo receiver{QString::fromUtf8(info.path), info.vid, info.pid};
+    if (mDenied.contains(receiver))
+        return;
+    mDenied.append(receiver);
+    qWarning().noquote() << QStringLiteral(
+                                "HidManager::open %1 (vid %2, pid %3): permission denied; this user "
+                                "may not open the receiver until a udev rule gives access "
+                                "(README: \"Access to the receiver\")")
+                                .arg(receiver.path)
+                                .arg(info.vid, 4, 16, QLatin1Char('0'))
+                                .arg(info.pid, 4, 16, QLatin1Char('0'));
+}
+
+void HidManager::forgetRemovedDenials(const QList<HidInterfaceInfo> &present)
+{
+    QMutexLocker life(&mLifeMutex);
+    for (int i = mDenied.size() - 1; i >= 0; --i) {
+        const HidDeviceInfo &d = mDenied.at(i);
+        const bool there = std::any_of(present.begin(), present.end(), [&](const HidInterfaceInfo &p) {
+            return p.vid == d.vid && p.pid == d.pid && QString::fromUtf8(p.path) == d.path;
+        });
+        if (!there)
+            mDenied.removeAt(i);
+    }
+}
+
 bool HidManager::write(const ST_SMALL_BASE_COM_MSG &msg)
 {
     quint8 report[DeviceMsg::ReportSize];
@@ -155,6 +190,14 @@ QList<HidDeviceInfo> HidManager::getDeviceList()
 
 void HidManager::onUSBChange(int vid, int pid, bool enable)
 {
+    // A receiver pulled and put back between two opens keeps its node name: the removal the watch
+    // saw makes its next insertion a new one.
+    if (!enable) {
+        QMutexLocker life(&mLifeMutex);
+        mDenied.erase(std::remove_if(mDenied.begin(), mDenied.end(),
+                                     [&](const HidDeviceInfo &d) { return d.vid == vid && d.pid == pid; }),
+                      mDenied.end());
+    }
     emit signalUSBChange(vid, pid, enable);
 }
 

@@ -13,6 +13,7 @@
 
 class HidBackend;
 class HidDevice;
+struct HidInterfaceInfo;
 class UsbChangeWorker;
 
 // The receiver's message interface: open, write, a reader thread that hands every message on, and
@@ -54,6 +55,9 @@ protected:
 private:
     // Takes the handle away, waits for the reader to leave it, then releases it.
     void release(bool logError);
+    // Says once per insertion that this user may not open the receiver's node.
+    void reportDenied(const HidInterfaceInfo &info);
+    void forgetRemovedDenials(const QList<HidInterfaceInfo> &present);
 
     std::shared_ptr<HidBackend> mBackend;
     // Serialises open, close and isOpen, so an open never races a close that waits for the reader.
@@ -63,6 +67,9 @@ private:
     std::unique_ptr<HidDevice> mHidDevice;
     // hid_error cannot say "no error", so failures are remembered here.
     bool mError = false;
+    // Receivers already reported as not openable for lack of permission; an entry goes when its
+    // receiver does, so the next insertion is reported again. Guarded by mLifeMutex.
+    QList<HidDeviceInfo> mDenied;
     std::atomic<bool> mStop{false};
     QThread mWatchThread;
     UsbChangeWorker *mWorker;

@@ -2,6 +2,8 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
+
 namespace {
 
 class HidapiDevice : public HidDevice
@@ -52,11 +54,18 @@ QList<HidInterfaceInfo> HidapiBackend::enumerate()
     return list;
 }
 
-std::unique_ptr<HidDevice> HidapiBackend::open(const QByteArray &path)
+std::unique_ptr<HidDevice> HidapiBackend::open(const QByteArray &path, HidOpenFailure *failure)
 {
     QMutexLocker lock(&mMutex);
+    errno = 0;
     hid_device *handle = hid_open_path(path.constData());
-    if (!handle)
+    if (!handle) {
+        // The hidraw backend fails on the node's open(2) and leaves its errno in place (its text:
+        // "Failed to open a device with path '...': Permission denied").
+        const int error = errno;
+        if (failure)
+            failure->permissionDenied = error == EACCES || error == EPERM;
         return nullptr;
+    }
     return std::make_unique<HidapiDevice>(handle);
 }

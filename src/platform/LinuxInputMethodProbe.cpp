@@ -12,6 +12,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +26,8 @@ const QString kIbusConnection = QStringLiteral("vorlix-ibus");
 QDBusMessage ask(const QDBusConnection &bus, const QString &service, const QString &path,
                  const QString &interface, const QString &method, const QVariantList &args, int timeoutMs)
 {
+    if (timeoutMs <= 0)
+        return QDBusMessage::createError(QDBusError::Timeout, QStringLiteral("the check's time is up"));
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(args);
     // A framework that is not running stays so: its activation file must not start it for us.
@@ -61,6 +69,56 @@ bool processRuns(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+// Whether the server at a D-Bus address answers the start of the handshake before the deadline.
+// Qt connects without a time limit, and a stopped ibus-daemon still accepts connections on its
+// socket: the handshake would then hold the GUI thread indefinitely. Only "unix" addresses are
+// tried here (IBus uses no other); any other transport is left to Qt.
+bool busAnswers(const QString &address, const QDeadlineTimer &deadline)
+{
+    const QString first = address.section(QLatin1Char(';'), 0, 0);
+    if (!first.startsWith(QLatin1String("unix:")))
+        return true;
+    QByteArray path;
+    bool abstract = false;
+    const QStringList keys = first.mid(5).split(QLatin1Char(','));
+    for (const QString &pair : keys) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        if (key == QLatin1String("path") || key == QLatin1String("abstract")) {
+            path = QByteArray::fromPercentEncoding(pair.section(QLatin1Char('='), 1).toUtf8());
+            abstract = key == QLatin1String("abstract");
+        }
+    }
+    sockaddr_un peer{};
+    peer.sun_family = AF_UNIX;
+    const int offset = abstract ? 1 : 0; // an abstract name starts with a zero byte
+    if (path.isEmpty() || path.size() + offset >= int(sizeof peer.sun_path))
+        return true;
+    std::memcpy(peer.sun_path + offset, path.constData(), size_t(path.size()));
+    const auto length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset + path.size()) + (abstract ? 0 : 1));
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    bool answers = false;
+    // A zero byte, then the EXTERNAL mechanism with our uid: any line back (OK or REJECTED) is an
+    // answer.
+    const QByteArray hello =
+        QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(qulonglong(::getuid())).toHex() + "\r\n";
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&peer), length) == 0 &&
+        ::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) == hello.size()) {
+        pollfd in{fd, POLLIN, 0};
+        int ready;
+        do {
+            ready = ::poll(&in, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        } while (ready < 0 && errno == EINTR);
+        char reply[128];
+        answers = ready > 0 && (in.revents & POLLIN) && ::recv(fd, reply, sizeof reply, 0) > 0;
+    }
+    ::close(fd);
+    return answers;
+}
+
 // Drops the variant wrappers around an IBus object.
 QVariant unwrap(QVariant value)
 {
@@ -76,8 +134,8 @@ std::unique_ptr<InputMethodProbe> InputMethodProbe::createDefault()
     return std::make_unique<LinuxInputMethodProbe>();
 }
 
-LinuxInputMethodProbe::LinuxInputMethodProbe(int callTimeoutMs)
-    : m_timeoutMs(callTimeoutMs)
+LinuxInputMethodProbe::LinuxInputMethodProbe(int checkTimeoutMs)
+    : m_timeoutMs(checkTimeoutMs)
 {}
 
 LinuxInputMethodProbe::~LinuxInputMethodProbe()
@@ -89,14 +147,22 @@ LinuxInputMethodProbe::~LinuxInputMethodProbe()
 InputMethodInfo LinuxInputMethodProbe::foregroundInputMethod()
 {
     InputMethodInfo info;
+    m_deadline = QDeadlineTimer(m_timeoutMs);
     std::optional<QString> inTheWay = fcitxConflict();
-    if (!inTheWay)
+    if (!inTheWay && remainingMs() == 0)
+        qDebug() << "input method: no time left to ask IBus";
+    else if (!inTheWay)
         inTheWay = ibusConflict();
     if (inTheWay) {
         info.acceptsUnicode = false;
         info.description = *inTheWay;
     }
     return info;
+}
+
+int LinuxInputMethodProbe::remainingMs() const
+{
+    return int(qMax<qint64>(0, m_deadline.remainingTime()));
 }
 
 std::optional<QString> LinuxInputMethodProbe::fcitxConflict()
@@ -108,7 +174,7 @@ std::optional<QString> LinuxInputMethodProbe::fcitxConflict()
         return std::nullopt;
     const auto controller = [&](const QString &method) {
         return ask(bus, QStringLiteral("org.fcitx.Fcitx5"), QStringLiteral("/controller"),
-                   QStringLiteral("org.fcitx.Fcitx.Controller1"), method, {}, m_timeoutMs);
+                   QStringLiteral("org.fcitx.Fcitx.Controller1"), method, {}, remainingMs());
     };
 
     const QDBusMessage state = controller(QStringLiteral("State"));
@@ -191,7 +257,8 @@ std::optional<QString> LinuxInputMethodProbe::ibusConflict()
         m_ibusAddress.clear();
         if (address.isEmpty())
             return std::nullopt;
-        if (!QDBusConnection::connectToBus(address, kIbusConnection).isConnected()) {
+        if (!busAnswers(address, m_deadline) ||
+            !QDBusConnection::connectToBus(address, kIbusConnection).isConnected()) {
             qDebug() << "input method: the IBus bus does not answer";
             QDBusConnection::disconnectFromBus(kIbusConnection);
             return std::nullopt;
@@ -205,7 +272,7 @@ std::optional<QString> LinuxInputMethodProbe::ibusConflict()
     const QDBusMessage reply =
         ask(bus, QStringLiteral("org.freedesktop.IBus"), QStringLiteral("/org/freedesktop/IBus"),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-            {QStringLiteral("org.freedesktop.IBus"), QStringLiteral("GlobalEngine")}, m_timeoutMs);
+            {QStringLiteral("org.freedesktop.IBus"), QStringLiteral("GlobalEngine")}, remainingMs());
     if (!answered(reply, "IBus global engine"))
         return std::nullopt;
     const QVariant engine = unwrap(reply.arguments().constFirst());

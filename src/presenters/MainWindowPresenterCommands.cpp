@@ -8,6 +8,8 @@
 #include "presenters/MainWindowView.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidgetItem>
@@ -20,6 +22,14 @@ namespace {
 const QString kShortcutSeparator = QStringLiteral("#,#");
 constexpr int kAddPage = 4;
 constexpr int kEditPage = 5;
+
+// The pickers start on the desktop; many Linux users have no desktop folder, and a dialog given
+// a folder that is not there opens beside it with the folder's name as the file name.
+QString pickerStartFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
 
 } // namespace
 
@@ -193,9 +203,7 @@ void MainWindowPresenter::selectFile()
         qWarning() << "MainWindowPresenter: no file chooser";
         return;
     }
-    choosePath(mChooser->chooseFile(QStringLiteral("选择文件"),
-                                    QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                    QStringLiteral("*.*")));
+    choosePath(mChooser->chooseFile(QStringLiteral("选择文件"), pickerStartFolder(), QStringLiteral("*.*")));
 }
 
 void MainWindowPresenter::selectFolder()
@@ -204,6 +212,5 @@ void MainWindowPresenter::selectFolder()
         qWarning() << "MainWindowPresenter: no folder chooser";
         return;
     }
-    choosePath(mChooser->chooseFolder(QStringLiteral("选择文件夹"),
-                                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    choosePath(mChooser->chooseFolder(QStringLiteral("选择文件夹"), pickerStartFolder()));
 }

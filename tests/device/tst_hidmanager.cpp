@@ -1,4 +1,5 @@
 #include "FakeHidReceiver.h"
+#include "LogCapture.h"
 #include "device/DeviceRequests.h"
 #include "device/HidManager.h"
 #include "device/UsbChangeWorker.h"
@@ -86,6 +87,7 @@ private slots:
     void watchKeepsListWhenLibraryFails();
     void watchNoticesArrivalWithinOnePeriod();
     void unplugWhileOpen();
+    void deniedReceiverIsReportedOncePerInsertion();
 };
 
 void TestHidManager::writeNeedsAnOpenDevice()
@@ -303,6 +305,48 @@ void TestHidManager::unplugWhileOpen()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hid_error"));
     QVERIFY(!hid->isOpen());
     QVERIFY(!hid->write(DeviceRequests::getDpi()));
+}
+
+// The sequencer retries the open on every insertion and catalogue; the user hears about a node
+// that may not be opened once for each time the receiver is put in.
+void TestHidManager::deniedReceiverIsReportedOncePerInsertion()
+{
+    makeManager();
+    watchPass(); // primed with no receiver
+    LogCapture log;
+    const auto denials = [&log] { return log.messages().filter("permission denied"); };
+    fake->plug("/dev/hidraw3", Vid, Pid);
+    fake->denyOpen("/dev/hidraw3");
+    watchPass();
+    for (int retry = 0; retry < 5; ++retry)
+        QVERIFY(!hid->open(Vid, Pid));
+    QVERIFY(!hid->isRunning());
+    QCOMPARE(denials().size(), 1);
+    const QString line = denials().constFirst();
+    QVERIFY2(line.contains("/dev/hidraw3") && line.contains("vid 1a2b") && line.contains("pid 0c01"),
+             qPrintable(line));
+
+    // Pulled and put back on the same node: the watch saw it go.
+    fake->unplug("/dev/hidraw3");
+    watchPass();
+    fake->plug("/dev/hidraw3", Vid, Pid);
+    watchPass();
+    QVERIFY(!hid->open(Vid, Pid));
+    QVERIFY(!hid->open(Vid, Pid));
+    QCOMPARE(denials().size(), 2);
+
+    // Pulled and put back between two watch passes: an open in between found it gone.
+    fake->unplug("/dev/hidraw3");
+    QVERIFY(!hid->open(Vid, Pid));
+    fake->plug("/dev/hidraw3", Vid, Pid);
+    QVERIFY(!hid->open(Vid, Pid));
+    QCOMPARE(denials().size(), 3);
+
+    // Once the user may open it, it opens and nothing more is said.
+    fake->denyOpen("/dev/hidraw3", false);
+    QVERIFY(hid->open(Vid, Pid));
+    QCOMPARE(fake->openedPaths(), QList<QByteArray>{"/dev/hidraw3"});
+    QCOMPARE(denials().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestHidManager)

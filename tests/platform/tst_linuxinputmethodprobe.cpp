@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <csignal>
+
 // What a program that types through fcitx5's D-Bus front end tells it about itself.
 struct ClientProperty
 {
@@ -102,6 +104,43 @@ private:
         return probe.foregroundInputMethod();
     }
 
+    // fcitx5 with the plain keyboard and pinyin; with its IBus front end it also serves IBus
+    // programs and writes the IBus address file, naming the session bus.
+    void startFcitx(bool ibusFrontEnd)
+    {
+        m_fcitx.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_fcitx.start("fcitx5", {"--disable=all",
+                                 QString("--enable=dbus,dbusfrontend,keyboard,pinyin") +
+                                     (ibusFrontEnd ? ",ibusfrontend" : ""),
+                                 "-u", "testui"});
+        QVERIFY(m_fcitx.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(registered("org.fcitx.Fcitx5"), 15000);
+        if (ibusFrontEnd)
+            QTRY_VERIFY_WITH_TIMEOUT(!LinuxInputMethodProbe::ibusAddress().isEmpty(), 15000);
+    }
+
+    // An input field of ours in fcitx5, with the focus.
+    void focusFcitxField()
+    {
+        const QList<ClientProperty> client{{"program", "tst_linuxinputmethodprobe"}};
+        const QDBusMessage created =
+            call("org.fcitx.Fcitx5", "/org/freedesktop/portal/inputmethod", "org.fcitx.Fcitx.InputMethod1",
+                 "CreateInputContext", {QVariant::fromValue(client)});
+        QVERIFY2(created.type() == QDBusMessage::ReplyMessage, qPrintable(created.errorMessage()));
+        m_inputContext = created.arguments().constFirst().value<QDBusObjectPath>().path();
+        QVERIFY(!m_inputContext.isEmpty());
+        call("org.fcitx.Fcitx5", m_inputContext, "org.fcitx.Fcitx.InputContext1", "FocusIn");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
+    }
+
+    void startIbus()
+    {
+        m_ibus.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_ibus.start("ibus-daemon", {"--panel=disable", "--emoji-extension=disable"});
+        QVERIFY(m_ibus.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!LinuxInputMethodProbe::ibusAddress().isEmpty(), 15000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -153,23 +192,10 @@ private slots:
     // keyboard and a framework that has gone are not.
     void fcitxInTheWayOnlyWhileComposing()
     {
-        m_fcitx.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_fcitx.start("fcitx5",
-                      {"--disable=all", "--enable=dbus,dbusfrontend,keyboard,pinyin", "-u", "testui"});
-        QVERIFY(m_fcitx.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(registered("org.fcitx.Fcitx5"), 15000);
-
-        const QList<ClientProperty> client{{"program", "tst_linuxinputmethodprobe"}};
-        const QDBusMessage created =
-            call("org.fcitx.Fcitx5", "/org/freedesktop/portal/inputmethod", "org.fcitx.Fcitx.InputMethod1",
-                 "CreateInputContext", {QVariant::fromValue(client)});
-        QVERIFY2(created.type() == QDBusMessage::ReplyMessage, qPrintable(created.errorMessage()));
-        m_inputContext = created.arguments().constFirst().value<QDBusObjectPath>().path();
-        QVERIFY(!m_inputContext.isEmpty());
+        startFcitx(false);
         // Before any field has the focus, fcitx5 has no state to tell.
         QVERIFY(probe().acceptsUnicode);
-        call("org.fcitx.Fcitx5", m_inputContext, "org.fcitx.Fcitx.InputContext1", "FocusIn");
-        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
+        focusFcitxField();
 
         QVERIFY(probe().acceptsUnicode); // the plain keyboard
 
@@ -197,10 +223,7 @@ private slots:
     // not.
     void ibusInTheWayWithAPinyinEngine()
     {
-        m_ibus.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_ibus.start("ibus-daemon", {"--panel=disable", "--emoji-extension=disable"});
-        QVERIFY(m_ibus.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!LinuxInputMethodProbe::ibusAddress().isEmpty(), 15000);
+        startIbus();
 
         LinuxInputMethodProbe probe; // one probe keeps its IBus connection from check to check
         QVERIFY(probe.foregroundInputMethod().acceptsUnicode); // no engine chosen yet
@@ -223,6 +246,72 @@ private slots:
         QVERIFY(!QDir(m_home.filePath("ibus/bus")).isEmpty());
         QVERIFY(LinuxInputMethodProbe::ibusAddress().isEmpty());
         QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
+    }
+
+    // Both frameworks at once: whichever composes is found.
+    void withBothRunningEachIsFound()
+    {
+        startFcitx(false);
+        startIbus();
+        focusFcitxField();
+        LinuxInputMethodProbe probe;
+
+        fcitx("Activate");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 2);
+        QCOMPARE(probe.foregroundInputMethod().description, QString("Pinyin"));
+
+        fcitx("Deactivate");
+        QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
+        runIbus({"engine", "libpinyin"});
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        QCOMPARE(probe.foregroundInputMethod().description, QString("Intelligent Pinyin"));
+        stop(m_ibus);
+        stop(m_fcitx);
+    }
+
+    // A framework that hangs (here: stopped) holds the check up once, and never past its time:
+    // fcitx5 with its IBus front end, whose address file names the same hung process, an
+    // ibus-daemon that still accepts connections on its socket, and both at once.
+    void aHungFrameworkHoldsTheCheckUpOnce_data()
+    {
+        QTest::addColumn<bool>("withFcitx");
+        QTest::addColumn<bool>("withIbus");
+        QTest::newRow("fcitx5 serving IBus too") << true << false;
+        QTest::newRow("ibus-daemon") << false << true;
+        QTest::newRow("fcitx5 and ibus-daemon") << true << true;
+    }
+    void aHungFrameworkHoldsTheCheckUpOnce()
+    {
+        QFETCH(bool, withFcitx);
+        QFETCH(bool, withIbus);
+        QList<QProcess *> hung;
+        if (withFcitx) {
+            startFcitx(!withIbus); // one IBus address file at a time
+            hung << &m_fcitx;
+        }
+        if (withIbus) {
+            startIbus();
+            hung << &m_ibus;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const auto wake = qScopeGuard([&] {
+            for (QProcess *p : hung)
+                ::kill(pid_t(p->processId()), SIGCONT);
+            stop(m_ibus);
+            stop(m_fcitx);
+        });
+        for (QProcess *p : hung)
+            QCOMPARE(::kill(pid_t(p->processId()), SIGSTOP), 0);
+
+        LinuxInputMethodProbe probe;
+        for (int check = 0; check < 2; ++check) {
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
+            QVERIFY2(clock.elapsed() < 250,
+                     qPrintable(QString("check %1: %2 ms").arg(check).arg(clock.elapsed())));
+        }
     }
 };
 

@@ -340,33 +340,53 @@ private slots:
         QCOMPARE(rig.view.count("toShowDeletePopupView"), 0);
     }
 
+    // The pickers start on the desktop, or in the home folder of a user who has none.
     void choosers_data()
     {
         QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("withDesktop");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("file on the add page")
-            << false << 4 << "/home/u/a.txt" << QStringList{"setAddCommandContent(/home/u/a.txt)"};
+            << false << true << 4 << "/home/u/a.txt" << QStringList{"setAddCommandContent(/home/u/a.txt)"};
         QTest::newRow("folder on the edit page")
-            << true << 5 << "/home/u/docs" << QStringList{"setEditCommandContent(/home/u/docs)"};
-        QTest::newRow("another page") << false << 1 << "/home/u/a.txt" << QStringList{};
-        QTest::newRow("cancelled") << true << 4 << "" << QStringList{};
+            << true << true << 5 << "/home/u/docs" << QStringList{"setEditCommandContent(/home/u/docs)"};
+        QTest::newRow("file without a desktop folder")
+            << false << false << 4 << "/home/u/a.txt" << QStringList{"setAddCommandContent(/home/u/a.txt)"};
+        QTest::newRow("folder without a desktop folder") << true << false << 5 << "" << QStringList{};
+        QTest::newRow("another page") << false << true << 1 << "/home/u/a.txt" << QStringList{};
+        QTest::newRow("cancelled") << true << true << 4 << "" << QStringList{};
     }
     void choosers()
     {
         QFETCH(bool, folder);
+        QFETCH(bool, withDesktop);
         QFETCH(int, page);
         QFETCH(QString, answer);
         QFETCH(QStringList, shown);
+        // A home of its own, whose desktop folder has the usual name (no user-dirs file).
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QString desktop = home.filePath("Desktop");
+        if (withDesktop)
+            QVERIFY(QDir().mkpath(desktop));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), desktop);
+        const QString start = withDesktop ? desktop : QDir(home.path()).absolutePath();
+
         MainWindowRig rig;
         MainWindowPresenter &p = rig.make();
         rig.view.answers["getCurrentPage"] = page;
         rig.chooser.answer = answer;
         folder ? p.selectFolder() : p.selectFile();
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        QCOMPARE(rig.chooser.take(), folder ? QStringList{"chooseFolder(选择文件夹, " + desktop + ")"}
-                                            : QStringList{"chooseFile(选择文件, " + desktop + ", *.*)"});
+        QCOMPARE(rig.chooser.take(), folder ? QStringList{"chooseFolder(选择文件夹, " + start + ")"}
+                                            : QStringList{"chooseFile(选择文件, " + start + ", *.*)"});
         QCOMPARE(rig.view.trace({"setAddCommandContent", "setEditCommandContent"}), shown);
     }
 

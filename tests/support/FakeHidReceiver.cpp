@@ -109,16 +109,31 @@ QList<HidInterfaceInfo> FakeHidReceiver::enumerate()
     return mInterfaces;
 }
 
-std::unique_ptr<HidDevice> FakeHidReceiver::open(const QByteArray &path)
+std::unique_ptr<HidDevice> FakeHidReceiver::open(const QByteArray &path, HidOpenFailure *failure)
 {
     QMutexLocker lock(&mMutex);
+    if (failure)
+        *failure = HidOpenFailure();
     for (const HidInterfaceInfo &i : qAsConst(mInterfaces)) {
-        if (i.path == path) {
-            mOpened.append(path);
-            return std::make_unique<FakeHidDevice>(this, path);
+        if (i.path != path)
+            continue;
+        if (mDenied.contains(path)) {
+            if (failure)
+                failure->permissionDenied = true;
+            return nullptr;
         }
+        mOpened.append(path);
+        return std::make_unique<FakeHidDevice>(this, path);
     }
     return nullptr;
+}
+
+void FakeHidReceiver::denyOpen(const QByteArray &path, bool denied)
+{
+    QMutexLocker lock(&mMutex);
+    mDenied.removeAll(path);
+    if (denied)
+        mDenied.append(path);
 }
 
 void FakeHidReceiver::plug(const QByteArray &path, int vid, int pid, int usagePage)

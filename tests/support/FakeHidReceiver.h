@@ -19,11 +19,14 @@ class FakeHidReceiver : public HidBackend
 public:
     bool init() override;
     QList<HidInterfaceInfo> enumerate() override;
-    std::unique_ptr<HidDevice> open(const QByteArray &path) override;
+    std::unique_ptr<HidDevice> open(const QByteArray &path, HidOpenFailure *failure) override;
 
     void plug(const QByteArray &path, int vid, int pid, int usagePage = 0xFF00);
     void unplug(const QByteArray &path);
     void setInitFails(bool fails);
+    // Opening the node fails as the hidraw backend fails on a node this user may not open
+    // (EACCES), until allowed again.
+    void denyOpen(const QByteArray &path, bool denied = true);
 
     // A written report whose 32 message bytes equal request is answered with reply.
     void addReply(const QByteArray &request, const QByteArray &reply);
@@ -58,6 +61,7 @@ private:
     QList<QPair<QByteArray, QByteArray>> mReplies;
     QList<QByteArray> mWrites;
     QList<QByteArray> mOpened;
+    QList<QByteArray> mDenied;
     bool mInitFails = false;
     bool mFailRead = false;
     bool mWritesFail = false;

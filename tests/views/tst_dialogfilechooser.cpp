@@ -43,7 +43,9 @@ private slots:
             title = dialog->windowTitle();
             folder = dialog->directory().absolutePath();
             mode = dialog->fileMode();
-            dialog->selectFile(file.fileName());
+            // Typed as a user would: selectFile() leaves the name field alone once it has the focus.
+            if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                name->setText(QFileInfo(file).fileName());
             QMetaObject::invokeMethod(dialog, "accept");
         });
         DialogFileChooser chooser;
