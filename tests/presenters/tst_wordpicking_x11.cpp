@@ -103,7 +103,11 @@ private slots:
         rig->hookManager->startHook();
         QVERIFY(rig->hookManager->isMouseHookInstalled());
         rig->settings->setTextTranslateMode(1);
-        rig->build();
+        // On a loaded machine the other program may own the selection only after the 200 ms the
+        // presenter polls for: a slower poll keeps the test about what is read, not how soon.
+        InputPresenterServices::Timings timings;
+        timings.clipboardPoll = 500;
+        rig->build(timings);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"), QClipboard::Clipboard);
         clipboardChanges = 0;
