@@ -14,11 +14,15 @@
 #include <mutex>
 #include <thread>
 
+#include <dlfcn.h>
+
 namespace {
 
 // libatspi's connection is global to the process, and so is the thread that may use it.
 std::atomic<bool> g_connectionTaken{false};
 std::atomic<std::thread::id> g_worker;
+// Set once libatspi hooked a connection through the definition below on that thread.
+std::atomic<bool> g_hookedOnWorker{false};
 
 std::optional<QPoint> rectCorner(const AtspiRect *rect, bool rightEdge)
 {
@@ -130,17 +134,28 @@ struct AtspiCaretWatch::Shared
     void publish(std::optional<QPoint> answer);
 };
 
-namespace {
-
-// libatspi hooks its connection to the default main context, which the GUI thread runs, until it
-// is moved to ours; whatever that thread would hand libatspi in between is dropped here. The
-// direct connections it opens to programs stay on the default context, but it puts no filter
-// on them and only blocking calls (answered on the calling thread) are made on them here.
-DBusHandlerResult dropOffWorker(DBusConnection *, DBusMessage *, void *)
+// libatspi hooks its connections to a GLib main context through this function, and names GLib's
+// global default context for the one to the accessibility bus (atspi_init) and for the direct
+// connection it opens to each program it meets (whenever that is: atspi_set_main_context moves
+// only those it knows by then). The default context is the GUI thread's, whose event loop would
+// then read the replies meant for the watch thread (which waits for them up to the call's
+// timeout, or for ever once they were taken before it asked to be told) and run libatspi's
+// cache updates beside it. The program's own definition comes before the library's, so libatspi
+// reaches this one: connections hooked from the watch thread go to that thread's own context.
+extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
 {
-    return std::this_thread::get_id() == g_worker ? DBUS_HANDLER_RESULT_NOT_YET_HANDLED
-                                                  : DBUS_HANDLER_RESULT_HANDLED;
+    using Setup = void (*)(DBusConnection *, GMainContext *);
+    static const auto libatspiSetup =
+        reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
+    if (std::this_thread::get_id() == g_worker && (!context || context == g_main_context_default())) {
+        context = g_main_context_get_thread_default();
+        g_hookedOnWorker = true;
+    }
+    if (libatspiSetup)
+        libatspiSetup(connection, context);
 }
+
+namespace {
 
 void onAtspiEvent(AtspiEvent *event, void *data)
 {
@@ -164,6 +179,9 @@ bool AtspiCaretWatch::Shared::isStopping()
 
 void AtspiCaretWatch::Shared::run()
 {
+    // Everything libatspi does, it does on this thread and its own context: its connections
+    // (see atspi_dbus_connection_setup_with_g_main above) and the sources it adds itself
+    // (atspi_set_main_context, before atspi_init has anything to add).
     g_worker = std::this_thread::get_id();
     GMainContext *own = g_main_context_new();
     g_main_context_push_thread_default(own);
@@ -173,12 +191,13 @@ void AtspiCaretWatch::Shared::run()
     DBusConnection *bus = atspi_get_a11y_bus();
     bool ok = bus != nullptr && !isStopping();
     if (ok) {
-        dbus_connection_add_filter(bus, dropOffWorker, nullptr, nullptr);
+        atspi_set_main_context(own);
         ok = atspi_init() == 0 && !isStopping();
+        if (ok && !g_hookedOnWorker)
+            qWarning() << "AtspiCaretWatch: libatspi hooks its connections past the watch thread";
     }
     AtspiEventListener *listener = nullptr;
     if (ok) {
-        atspi_set_main_context(own);
         listener = atspi_event_listener_new(onAtspiEvent, this, nullptr);
         for (const char *type : {"object:state-changed:focused", "object:text-caret-moved"})
             ok = ok && atspi_event_listener_register(listener, type, nullptr);
