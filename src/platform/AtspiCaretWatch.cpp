@@ -134,14 +134,14 @@ struct AtspiCaretWatch::Shared
     void publish(std::optional<QPoint> answer);
 };
 
-// libatspi hooks its connections to a GLib main context through this function, and names GLib's
-// global default context for the one to the accessibility bus (atspi_init) and for the direct
-// connection it opens to each program it meets (whenever that is: atspi_set_main_context moves
-// only those it knows by then). The default context is the GUI thread's, whose event loop would
-// then read the replies meant for the watch thread (which waits for them up to the call's
-// timeout, or for ever once they were taken before it asked to be told) and run libatspi's
-// cache updates beside it. The program's own definition comes before the library's, so libatspi
-// reaches this one: connections hooked from the watch thread go to that thread's own context.
+// libatspi hooks each of its D-Bus connections to a GLib main context through this function. For
+// the accessibility bus (atspi_init) and for the direct connection it opens to each program it
+// meets, whenever that is, it names GLib's global default context (atspi_set_main_context moves
+// only the connections it has by then). That context is the GUI thread's: its event loop would
+// read the replies the watch thread waits for (which then waits until the call times out, or
+// fails it when the reply came before it asked to be told) and update libatspi's cache beside
+// the watch thread. A definition in the program comes before the library's, so libatspi calls
+// this one, which keeps what the watch thread hooks on that thread's own context.
 extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
 {
     using Setup = void (*)(DBusConnection *, GMainContext *);
@@ -179,9 +179,9 @@ bool AtspiCaretWatch::Shared::isStopping()
 
 void AtspiCaretWatch::Shared::run()
 {
-    // Everything libatspi does, it does on this thread and its own context: its connections
-    // (see atspi_dbus_connection_setup_with_g_main above) and the sources it adds itself
-    // (atspi_set_main_context, before atspi_init has anything to add).
+    // libatspi is used on this thread alone and served by its own context: its connections (see
+    // atspi_dbus_connection_setup_with_g_main above) and the sources it adds itself, which go to
+    // the context named before atspi_init so that none goes to the default one in between.
     g_worker = std::this_thread::get_id();
     GMainContext *own = g_main_context_new();
     g_main_context_push_thread_default(own);
@@ -194,7 +194,8 @@ void AtspiCaretWatch::Shared::run()
         atspi_set_main_context(own);
         ok = atspi_init() == 0 && !isStopping();
         if (ok && !g_hookedOnWorker)
-            qWarning() << "AtspiCaretWatch: libatspi hooks its connections past the watch thread";
+            qWarning() << "AtspiCaretWatch: libatspi's connections are served off the watch thread,"
+                       << "caret answers may come late or not at all";
     }
     AtspiEventListener *listener = nullptr;
     if (ok) {

@@ -254,8 +254,6 @@ private slots:
             QVERIFY2(check(at + QStringLiteral("type"),
                            [&] { return relative().y() == before.y() && relative().x() > before.x(); }),
                      qPrintable(failure(at + QStringLiteral("type"))));
-            // The answer may pass through the caret's old place first: let the new one settle.
-            QTest::qWait(20);
             end = relative();
 
             entry.key(XK_Home);
