@@ -112,16 +112,15 @@ struct AtspiCaretWatch::Shared
 {
     std::atomic<Link> link{Link::Off};
     std::atomic<bool> refreshPending{false};
-    std::promise<void> ended;
-    std::future<void> hasEnded = ended.get_future();
+    std::promise<void> ended; // set by the thread as it ends
+    // Taken from `ended` as the thread is started: valid only when there is an end to wait for.
+    std::future<void> threadEnd;
 
     std::mutex mutex; // guards the fields below
     std::optional<QPoint> caret;
     GMainContext *context = nullptr;
     GMainLoop *loop = nullptr;
     bool stopping = false;
-    // Set once a thread runs `run`: only then is there an end to wait for.
-    bool threadStarted = false;
 
     // Worker thread only.
     AtspiAccessible *focus = nullptr;
@@ -284,7 +283,7 @@ AtspiCaretWatch::AtspiCaretWatch()
 
 AtspiCaretWatch::~AtspiCaretWatch()
 {
-    if (!d->threadStarted)
+    if (!d->threadEnd.valid())
         return;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -293,7 +292,7 @@ AtspiCaretWatch::~AtspiCaretWatch()
             g_main_loop_quit(d->loop);
     }
     // A thread still waiting for the bus is left to end by itself; one in its loop ends at once.
-    d->hasEnded.wait_for(std::chrono::milliseconds(500));
+    d->threadEnd.wait_for(std::chrono::milliseconds(500));
 }
 
 void AtspiCaretWatch::start()
@@ -315,7 +314,7 @@ void AtspiCaretWatch::start()
         return;
     }
     d->link = Link::Connecting;
-    d->threadStarted = true;
+    d->threadEnd = d->ended.get_future();
     // The thread keeps the shared state alive; it ends with its loop.
     std::thread([shared = d] { shared->run(); }).detach();
 }
