@@ -137,10 +137,10 @@ struct AtspiCaretWatch::Shared
 // the accessibility bus (atspi_init) and for the direct connection it opens to each program it
 // meets, whenever that is, it names GLib's global default context (atspi_set_main_context moves
 // only the connections it has by then). That context is the GUI thread's: its event loop would
-// read the replies the watch thread waits for (which then waits until the call times out, or
-// fails it when the reply came before it asked to be told) and update libatspi's cache beside
-// the watch thread. A definition in the program comes before the library's, so libatspi calls
-// this one, which keeps what the watch thread hooks on that thread's own context.
+// read the replies the watch thread waits for (which then waits until the call times out, and
+// may end up with no answer) and update libatspi's cache beside the watch thread. A definition
+// in the program comes before the library's, so libatspi calls this one, which keeps what the
+// watch thread hooks on that thread's own context.
 extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
 {
     using Setup = void (*)(DBusConnection *, GMainContext *);
