@@ -14,11 +14,15 @@
 #include <mutex>
 #include <thread>
 
+#include <dlfcn.h>
+
 namespace {
 
 // libatspi's connection is global to the process, and so is the thread that may use it.
 std::atomic<bool> g_connectionTaken{false};
 std::atomic<std::thread::id> g_worker;
+// Set once libatspi hooked a connection through the definition below on that thread.
+std::atomic<bool> g_hookedOnWorker{false};
 
 std::optional<QPoint> rectCorner(const AtspiRect *rect, bool rightEdge)
 {
@@ -108,16 +112,15 @@ struct AtspiCaretWatch::Shared
 {
     std::atomic<Link> link{Link::Off};
     std::atomic<bool> refreshPending{false};
-    std::promise<void> ended;
-    std::future<void> hasEnded = ended.get_future();
+    std::promise<void> ended; // set by the thread as it ends
+    // Taken from `ended` as the thread is started: valid only when there is an end to wait for.
+    std::future<void> threadEnd;
 
     std::mutex mutex; // guards the fields below
     std::optional<QPoint> caret;
     GMainContext *context = nullptr;
     GMainLoop *loop = nullptr;
     bool stopping = false;
-    // Set once a thread runs `run`: only then is there an end to wait for.
-    bool threadStarted = false;
 
     // Worker thread only.
     AtspiAccessible *focus = nullptr;
@@ -130,17 +133,28 @@ struct AtspiCaretWatch::Shared
     void publish(std::optional<QPoint> answer);
 };
 
-namespace {
-
-// libatspi hooks its connection to the default main context, which the GUI thread runs, until it
-// is moved to ours; whatever that thread would hand libatspi in between is dropped here. The
-// direct connections it opens to programs stay on the default context, but it puts no filter
-// on them and only blocking calls (answered on the calling thread) are made on them here.
-DBusHandlerResult dropOffWorker(DBusConnection *, DBusMessage *, void *)
+// libatspi hooks each of its D-Bus connections to a GLib main context through this function. For
+// the accessibility bus (atspi_init) and for the direct connection it opens to each program it
+// meets, whenever that is, it names GLib's global default context (atspi_set_main_context moves
+// only the connections it has by then). That context is the GUI thread's: its event loop would
+// read the replies the watch thread waits for (which then waits until the call times out, and
+// may end up with no answer) and update libatspi's cache beside the watch thread. A definition
+// in the program comes before the library's, so libatspi calls this one, which keeps what the
+// watch thread hooks on that thread's own context.
+extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
 {
-    return std::this_thread::get_id() == g_worker ? DBUS_HANDLER_RESULT_NOT_YET_HANDLED
-                                                  : DBUS_HANDLER_RESULT_HANDLED;
+    using Setup = void (*)(DBusConnection *, GMainContext *);
+    static const auto libatspiSetup =
+        reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
+    if (std::this_thread::get_id() == g_worker && (!context || context == g_main_context_default())) {
+        context = g_main_context_get_thread_default();
+        g_hookedOnWorker = true;
+    }
+    if (libatspiSetup)
+        libatspiSetup(connection, context);
 }
+
+namespace {
 
 void onAtspiEvent(AtspiEvent *event, void *data)
 {
@@ -164,6 +178,9 @@ bool AtspiCaretWatch::Shared::isStopping()
 
 void AtspiCaretWatch::Shared::run()
 {
+    // libatspi is used on this thread alone and served by its own context: its connections (see
+    // atspi_dbus_connection_setup_with_g_main above) and the sources it adds itself, which go to
+    // the context named before atspi_init so that none goes to the default one in between.
     g_worker = std::this_thread::get_id();
     GMainContext *own = g_main_context_new();
     g_main_context_push_thread_default(own);
@@ -173,12 +190,14 @@ void AtspiCaretWatch::Shared::run()
     DBusConnection *bus = atspi_get_a11y_bus();
     bool ok = bus != nullptr && !isStopping();
     if (ok) {
-        dbus_connection_add_filter(bus, dropOffWorker, nullptr, nullptr);
+        atspi_set_main_context(own);
         ok = atspi_init() == 0 && !isStopping();
+        if (ok && !g_hookedOnWorker)
+            qWarning() << "AtspiCaretWatch: libatspi's connections are served off the watch thread,"
+                       << "caret answers may come late or not at all";
     }
     AtspiEventListener *listener = nullptr;
     if (ok) {
-        atspi_set_main_context(own);
         listener = atspi_event_listener_new(onAtspiEvent, this, nullptr);
         for (const char *type : {"object:state-changed:focused", "object:text-caret-moved"})
             ok = ok && atspi_event_listener_register(listener, type, nullptr);
@@ -264,7 +283,7 @@ AtspiCaretWatch::AtspiCaretWatch()
 
 AtspiCaretWatch::~AtspiCaretWatch()
 {
-    if (!d->threadStarted)
+    if (!d->threadEnd.valid())
         return;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
@@ -273,7 +292,7 @@ AtspiCaretWatch::~AtspiCaretWatch()
             g_main_loop_quit(d->loop);
     }
     // A thread still waiting for the bus is left to end by itself; one in its loop ends at once.
-    d->hasEnded.wait_for(std::chrono::milliseconds(500));
+    d->threadEnd.wait_for(std::chrono::milliseconds(500));
 }
 
 void AtspiCaretWatch::start()
@@ -295,7 +314,7 @@ void AtspiCaretWatch::start()
         return;
     }
     d->link = Link::Connecting;
-    d->threadStarted = true;
+    d->threadEnd = d->ended.get_future();
     // The thread keeps the shared state alive; it ends with its loop.
     std::thread([shared = d] { shared->run(); }).detach();
 }

@@ -10,10 +10,13 @@
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -34,7 +37,8 @@ bool onCaret(const std::optional<QPoint> &answer, const QRect &caret)
 }
 
 // Child mode: the caret queries with the session bus at `address` (nothing there, or a peer that
-// never answers; none at all when empty). Prints the link state reached and the slowest query.
+// never answers; none at all when empty). Prints the link state reached, the slowest query and
+// how long the watch took to end.
 int childWithoutBus(const QByteArray &address)
 {
     if (address.isEmpty())
@@ -42,7 +46,8 @@ int childWithoutBus(const QByteArray &address)
     else
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    X11ForegroundWindow foreground;
+    auto owner = std::make_unique<X11ForegroundWindow>();
+    X11ForegroundWindow &foreground = *owner;
     foreground.watchCaret();
     QElapsedTimer clock;
     clock.start();
@@ -59,7 +64,11 @@ int childWithoutBus(const QByteArray &address)
     const char *link = foreground.caretWatch().link() == AtspiCaretWatch::Link::Absent       ? "absent"
                        : foreground.caretWatch().link() == AtspiCaretWatch::Link::Connecting ? "connecting"
                                                                                              : "other";
-    printf("link=%s answered=%d slowest=%lld\n", link, int(answered), static_cast<long long>(slowest));
+    QElapsedTimer ending;
+    ending.start();
+    owner.reset();
+    printf("link=%s answered=%d slowest=%lld ended=%lld\n", link, int(answered),
+           static_cast<long long>(slowest), static_cast<long long>(ending.elapsed()));
     fflush(stdout);
     return 0;
 }
@@ -79,12 +88,15 @@ private slots:
         QTest::addColumn<bool>("hasAddress");
         QTest::addColumn<bool>("silentPeer");
         QTest::addColumn<QString>("link");
-        // Given up at once, rather than have libdbus start a session bus of its own.
-        QTest::newRow("no session bus") << false << false << "absent";
-        QTest::newRow("nothing at the address") << true << false << "absent";
+        QTest::addColumn<bool>("endsAtOnce");
+        // Given up at once, rather than have libdbus start a session bus of its own: no thread
+        // was started, so none is waited for at the end.
+        QTest::newRow("no session bus") << false << false << "absent" << true;
+        // The thread gave up long before the end.
+        QTest::newRow("nothing at the address") << true << false << "absent" << true;
         // A session bus that takes the connection and never answers keeps the connection
-        // waiting; the queries must not.
-        QTest::newRow("peer that never answers") << true << true << "connecting";
+        // waiting; the queries must not (the end waits for the thread a while, then leaves it).
+        QTest::newRow("peer that never answers") << true << true << "connecting" << false;
     }
 
     void withoutBusNothingIsAnsweredAndNoQueryWaits()
@@ -92,6 +104,7 @@ private slots:
         QFETCH(bool, hasAddress);
         QFETCH(bool, silentPeer);
         QFETCH(QString, link);
+        QFETCH(bool, endsAtOnce);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bus"));
         QLocalServer silent;
@@ -109,7 +122,12 @@ private slots:
         QVERIFY(finished.wait(20000));
         const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
         QVERIFY2(seen.startsWith(QStringLiteral("link=%1 answered=0 slowest=").arg(link)), qPrintable(seen));
-        QVERIFY2(seen.section(QLatin1Char('='), -1).toInt() < 20, qPrintable(seen));
+        const QRegularExpressionMatch times =
+            QRegularExpression(QStringLiteral(" slowest=(\\d+) ended=(\\d+)$")).match(seen);
+        QVERIFY2(times.hasMatch(), qPrintable(seen));
+        QVERIFY2(times.captured(1).toInt() < 20, qPrintable(seen));
+        if (endsAtOnce)
+            QVERIFY2(times.captured(2).toInt() < 200, qPrintable(seen));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(held.isEmpty(), !silentPeer);
     }
