@@ -128,19 +128,31 @@ void WinUtils::sendUnicode(char16_t unit)
     }
 }
 
+int WinUtils::typedCharacterSize(const QString &text, int i)
+{
+    if (i < 0 || i >= text.size())
+        return 0;
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return 2;
+    return 1;
+}
+
 QString WinUtils::textAsTyped(const QString &text)
 {
     QString typed;
     typed.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+    for (int i = 0; i < text.size(); i += typedCharacterSize(text, i)) {
         const char16_t unit = text.at(i).unicode();
         if (unit == 0)
             break;
-        if (unit == u'\r' || unit == u'\n') {
+        if (unit == u'\r' || unit == u'\n' || unit == 0x2028 || unit == 0x2029) {
             typed += QLatin1Char(' ');
             if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
-        } else if (unit >= 0x20 && !(unit >= 0x7F && unit < 0xA0)) {
+        } else if (typedCharacterSize(text, i) == 2) {
+            typed += text.midRef(i, 2);
+        } else if (unit >= 0x20 && !(unit >= 0x7F && unit < 0xA0) && !QChar::isSurrogate(unit)) {
+            // A surrogate without its partner is no character: the injector would drop it.
             typed += QChar(unit);
         }
     }

@@ -42,8 +42,12 @@ public:
     // Deliberate keys go through the send... functions above.
     void sendText(const QString &text);
     // What sendText types of `text`: the units up to the first zero unit, each line break (CR,
-    // LF or CR LF) as one space, other C0 and C1 control characters left out.
+    // LF, CR LF, line or paragraph separator) as one space, other C0 and C1 control characters
+    // and unpaired surrogates left out.
     static QString textAsTyped(const QString &text);
+    // How many UTF-16 units of `text` from `i` make one typed character: 2 for a surrogate pair
+    // (the injector types it as one key, and one Backspace deletes it), else 1; 0 past the end.
+    static int typedCharacterSize(const QString &text, int i);
 
     bool CheckInputMethod();
     QString getCurInputMethodName();

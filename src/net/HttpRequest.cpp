@@ -1,6 +1,7 @@
 #include "net/HttpRequest.h"
 
 #include "common/ProcessInstance.h"
+#include "net/ContentDecoder.h"
 #include "platform/AppPaths.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -49,24 +51,178 @@ bool isSecretQueryKey(const QString &key)
     return secret.contains(key, Qt::CaseInsensitive);
 }
 
-// Aborts the reply once its body is known to pass MaxReplyBytes. The flag it returns is set
-// by then, so the reply's finished handler can tell this end from others.
-std::shared_ptr<bool> limitBodySize(QNetworkReply *reply)
+// Requests ask for the body as it is: left to itself, Qt asks for gzip and inflates on its own
+// thread, where no limit of ours reaches it before the memory is spent.
+void askForPlainBody(QNetworkRequest &request)
 {
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(
-        reply, &QNetworkReply::downloadProgress, reply,
-        [reply, tooLarge](qint64 received, qint64 total) {
-            if (*tooLarge || qMax(received, total) <= HttpRequest::MaxReplyBytes)
-                return;
-            *tooLarge = true;
-            qWarning().noquote() << "HttpRequest: the reply passed" << HttpRequest::MaxReplyBytes
-                                 << "bytes and is dropped:" << HttpRequest::maskedUrl(reply->url());
-            reply->abort();
-        },
-        Qt::DirectConnection);
-    return tooLarge;
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
 }
+
+// How far Qt may read a reply ahead of us; we read it as it comes.
+constexpr qint64 ReadAheadBytes = 256 * 1024;
+
+// Set at once for a request Qt starts at once (get), and again once Qt's queued start has run
+// (post): its network thread does not learn of a size set before then.
+void limitReadAhead(QNetworkReply *reply)
+{
+    reply->setReadBufferSize(ReadAheadBytes);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(ReadAheadBytes); }, Qt::QueuedConnection);
+}
+
+// A body that arrives with a Content-Encoding all the same is undone piece by piece into `sink`.
+std::unique_ptr<ContentDecoder> decoderFor(QNetworkReply *reply, ContentDecoder::Sink sink)
+{
+    return std::make_unique<ContentDecoder>(reply->rawHeader("Content-Encoding"), std::move(sink));
+}
+
+void logUndecodable(const ContentDecoder &decoder, QNetworkReply *reply)
+{
+    const QString url = HttpRequest::maskedUrl(reply->url());
+    if (decoder.error() == ContentDecoder::Error::UnknownEncoding)
+        qWarning().noquote() << "HttpRequest: content encoding" << decoder.encoding()
+                             << "cannot be read, the reply is dropped:" << url;
+    else
+        qWarning().noquote() << "HttpRequest:" << decoder.encoding()
+                             << "body corrupt or cut short, the reply is dropped:" << url;
+}
+
+// The body of a get, post or syncGet, taken as it arrives: never more than MaxReplyBytes, on
+// the wire or once its encoding is undone. A body that passes that or cannot be decoded is
+// lost: the reply is aborted, and ends as UnknownContentError.
+class MemoryBody
+{
+public:
+    explicit MemoryBody(QNetworkReply *reply)
+        : mReply(reply)
+    {}
+
+    // Takes what has arrived.
+    void read()
+    {
+        if (mLost)
+            return;
+        const QByteArray wire = mReply->readAll();
+        mWireBytes += wire.size();
+        // A length announced past the limit is not waited for.
+        if (mWireBytes > HttpRequest::MaxReplyBytes ||
+            mReply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > HttpRequest::MaxReplyBytes)
+            return lose();
+        // An error reply's body is never handed on.
+        if (mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400)
+            return;
+        if (!mDecoder)
+            mDecoder = decoderFor(mReply, [this](const char *data, qint64 size) { return keep(data, size); });
+        if (!mDecoder->feed(wire))
+            lose();
+    }
+
+    // Once the reply has finished without an error.
+    void complete()
+    {
+        read();
+        if (!mLost && mDecoder && !mDecoder->finish())
+            lose();
+    }
+
+    bool lost() const { return mLost; }
+    QByteArray take() { return std::exchange(mData, QByteArray()); }
+
+private:
+    // The buffer grows by doubling, but never past the limit: a body near it costs no more.
+    bool keep(const char *data, qint64 size)
+    {
+        const qint64 needed = mData.size() + size;
+        if (needed > HttpRequest::MaxReplyBytes)
+            return false;
+        if (needed > mData.capacity())
+            mData.reserve(int(qMin(qMax(needed, 2 * qint64(mData.capacity())), HttpRequest::MaxReplyBytes)));
+        mData.append(data, int(size));
+        return true;
+    }
+
+    void lose()
+    {
+        mLost = true;
+        mData = QByteArray();
+        if (mDecoder && mDecoder->error() != ContentDecoder::Error::Refused)
+            logUndecodable(*mDecoder, mReply);
+        else
+            qWarning().noquote() << "HttpRequest: the reply passed" << HttpRequest::MaxReplyBytes
+                                 << "bytes and is dropped:" << HttpRequest::maskedUrl(mReply->url());
+        if (!mReply->isFinished())
+            mReply->abort();
+    }
+
+    QNetworkReply *mReply;
+    std::unique_ptr<ContentDecoder> mDecoder;
+    QByteArray mData;
+    qint64 mWireBytes = 0;
+    bool mLost = false;
+};
+
+// Reads the reply's body into memory as it arrives.
+std::shared_ptr<MemoryBody> readIntoMemory(QNetworkReply *reply)
+{
+    limitReadAhead(reply);
+    auto body = std::make_shared<MemoryBody>(reply);
+    QObject::connect(
+        reply, &QNetworkReply::readyRead, reply, [body] { body->read(); }, Qt::DirectConnection);
+    return body;
+}
+
+// The body of a download, written to its file as it arrives (a redirect's page is not). A body
+// that came encoded is undone piece by piece, so memory stays small however large it inflates.
+class FileBody
+{
+public:
+    FileBody(QNetworkReply *reply, QFile *file)
+        : mReply(reply)
+        , mFile(file)
+    {}
+
+    // Writes what has arrived; once the file cannot have the body the reply is aborted.
+    void write(bool finalAnswer)
+    {
+        const QByteArray wire = mReply->readAll();
+        if (mFailed || !finalAnswer)
+            return;
+        if (!mDecoder) {
+            mDecoder = decoderFor(
+                mReply, [this](const char *data, qint64 size) { return mFile->write(data, size) == size; });
+        }
+        if (!mDecoder->feed(wire))
+            fail();
+    }
+
+    // Once the final answer has finished without an error: an encoded body must be whole.
+    void complete()
+    {
+        write(true);
+        if (!mFailed && mDecoder && !mDecoder->finish())
+            fail();
+    }
+
+    bool failed() const { return mFailed; }
+    void setFailed() { mFailed = true; }
+
+private:
+    void fail()
+    {
+        mFailed = true;
+        if (mDecoder->error() == ContentDecoder::Error::Refused)
+            qWarning().noquote() << "HttpRequest::downloadFile write failed:" << mFile->errorString();
+        else
+            logUndecodable(*mDecoder, mReply);
+        if (!mReply->isFinished())
+            mReply->abort();
+    }
+
+    QNetworkReply *mReply;
+    QFile *mFile;
+    std::unique_ptr<ContentDecoder> mDecoder;
+    bool mFailed = false;
+};
 
 } // namespace
 
@@ -159,24 +315,28 @@ void HttpRequest::send(QNetworkAccessManager::Operation op, const QString &url, 
     timer->setSingleShot(true);
     timer->setInterval(interval);
 
-    mRequest.setUrl(QUrl(url, QUrl::TolerantMode));
+    QNetworkRequest request = mRequest;
+    request.setUrl(QUrl(url, QUrl::TolerantMode));
+    askForPlainBody(request);
     QNetworkReply *reply =
-        op == QNetworkAccessManager::PostOperation ? manager->post(mRequest, body) : manager->get(mRequest);
-    const std::shared_ptr<bool> tooLarge = limitBodySize(reply);
+        op == QNetworkAccessManager::PostOperation ? manager->post(request, body) : manager->get(request);
+    const std::shared_ptr<MemoryBody> replyBody = readIntoMemory(reply);
 
     connect(
         reply, &QNetworkReply::finished, reply,
-        [reply, timer, onReply, onError, tooLarge] {
+        [reply, timer, onReply, onError, replyBody] {
             timer->stop();
             timer->deleteLater();
-            if (*tooLarge) {
+            if (!replyBody->lost() && reply->error() == QNetworkReply::NoError)
+                replyBody->complete();
+            if (replyBody->lost()) {
                 if (onError)
                     onError(maskedUrl(reply->url()), QNetworkReply::UnknownContentError);
             } else if (reply->error() != QNetworkReply::NoError) {
                 if (onError)
                     onError(maskedUrl(reply->url()), reply->error());
             } else if (onReply) {
-                onReply(reply->readAll());
+                onReply(replyBody->take());
             }
             reply->deleteLater();
         },
@@ -203,9 +363,11 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
     manager->setProxy(proxyForRequest());
     qInfo().noquote() << "manager syncGet proxy: " << describe(manager->proxy());
 
-    QNetworkReply *reply = manager->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    askForPlainBody(request);
+    QNetworkReply *reply = manager->get(request);
     qInfo().noquote() << "reply->error:" << errorName(reply->error());
-    const std::shared_ptr<bool> tooLarge = limitBodySize(reply);
+    const std::shared_ptr<MemoryBody> replyBody = readIntoMemory(reply);
 
     QEventLoop loop;
     QTimer timer;
@@ -229,13 +391,16 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
         return false;
     }
     timer.stop();
-    if (*tooLarge || reply->error() != QNetworkReply::NoError) {
+    if (!replyBody->lost() && reply->error() == QNetworkReply::NoError)
+        replyBody->complete();
+    if (replyBody->lost() || reply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "error:"
-                             << errorName(*tooLarge ? QNetworkReply::UnknownContentError : reply->error());
+                             << errorName(replyBody->lost() ? QNetworkReply::UnknownContentError
+                                                            : reply->error());
         release();
         return false;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = replyBody->take();
     qInfo() << "data.length:" << body.size();
     *data = body;
     release();
@@ -262,13 +427,15 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
     mManager.setProxy(proxyForRequest());
     QNetworkRequest request = mRequest;
     request.setUrl(QUrl(url, QUrl::TolerantMode));
+    askForPlainBody(request);
     // A moved installer is fetched from its new place; https never falls back to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = mManager.get(request);
+    limitReadAhead(reply);
     // The file goes with its reply, also when the reply is dropped before it finishes.
     QFile *targetFile = file.release();
     targetFile->setParent(reply);
-    auto writeFailed = std::make_shared<bool>(false);
+    auto body = std::make_shared<FileBody>(reply, targetFile);
 
     // Only the final answer's body belongs in the file, not a redirect's page.
     const auto isFinalAnswer = [reply] {
@@ -277,18 +444,7 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
     };
     connect(this, &HttpRequest::signalCancelDownload, reply, &QNetworkReply::abort);
     connect(
-        reply, &QNetworkReply::readyRead, reply,
-        [reply, targetFile, writeFailed, isFinalAnswer] {
-            if (*writeFailed || !isFinalAnswer())
-                return;
-            const QByteArray chunk = reply->readAll();
-            if (targetFile->write(chunk) != chunk.size()) {
-                *writeFailed = true;
-                qWarning().noquote() << "HttpRequest::downloadFile write failed:"
-                                     << targetFile->errorString();
-                reply->abort();
-            }
-        },
+        reply, &QNetworkReply::readyRead, reply, [body, isFinalAnswer] { body->write(isFinalAnswer()); },
         Qt::DirectConnection);
     connect(
         reply, &QNetworkReply::downloadProgress, reply,
@@ -298,18 +454,17 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
         },
         Qt::DirectConnection);
     connect(reply, &QNetworkReply::finished, this,
-            [reply, targetFile, filePath, onResult, onError, writeFailed, isFinalAnswer] {
+            [reply, targetFile, filePath, onResult, onError, body, isFinalAnswer] {
                 const bool redirectLeft = reply->error() == QNetworkReply::NoError && !isFinalAnswer();
-                if (!*writeFailed && !redirectLeft && reply->isOpen()) {
-                    const QByteArray rest = reply->readAll();
-                    if (!rest.isEmpty() && targetFile->write(rest) != rest.size())
-                        *writeFailed = true;
-                }
+                if (reply->error() == QNetworkReply::NoError && !redirectLeft)
+                    body->complete();
+                else if (reply->isOpen())
+                    body->write(!redirectLeft); // a cancelled download keeps what came
                 if (!targetFile->flush())
-                    *writeFailed = true;
+                    body->setFailed();
                 targetFile->close();
                 const QString where = maskedUrl(reply->url());
-                if (*writeFailed) {
+                if (body->failed()) {
                     if (onError)
                         onError(where, QNetworkReply::UnknownContentError);
                 } else if (reply->error() != QNetworkReply::NoError) {

@@ -26,8 +26,10 @@ public:
     using DownloadResultFunc = std::function<void(bool ok, QString filePath)>;
 
     static constexpr int SyncGetTimeoutMs = 5000;
-    // The largest body get, post and syncGet take into memory; a longer reply ends as an error
-    // (UnknownContentError). Downloads go to a file and have no such limit.
+    // The largest body get, post and syncGet take into memory, on the wire and once decoded: every
+    // request asks for the body unencoded, and one a server encodes all the same (gzip or
+    // deflate) is decoded as it arrives. A longer body, or one that cannot be decoded, ends as an
+    // error (UnknownContentError). Downloads go to a file, decoded the same way, with no limit.
     static constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
 
     static HttpRequest *getInstance();

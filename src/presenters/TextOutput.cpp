@@ -10,11 +10,17 @@ TextOutput::TextOutput(WinUtils *winUtils)
 
 int TextOutput::deleteChangedTail(const QString &text)
 {
-    const int limit = qMin(text.size(), mLastOutput.size());
+    // Compared and deleted in typed characters: a surrogate pair was one key and goes with one
+    // Backspace, and a prefix that ended inside a pair would leave half a character to type.
     int common = 0;
-    while (common < limit && text.at(common) == mLastOutput.at(common))
-        ++common;
-    for (int i = common; i < mLastOutput.size(); ++i)
+    while (common < text.size() && common < mLastOutput.size()) {
+        const int size = WinUtils::typedCharacterSize(text, common);
+        if (WinUtils::typedCharacterSize(mLastOutput, common) != size ||
+            QStringView(text).mid(common, size) != QStringView(mLastOutput).mid(common, size))
+            break;
+        common += size;
+    }
+    for (int i = common; i < mLastOutput.size(); i += WinUtils::typedCharacterSize(mLastOutput, i))
         mWinUtils->sendBackspace();
     return common;
 }

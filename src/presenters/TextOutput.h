@@ -27,8 +27,8 @@ public:
     QString lastOutput() const { return mLastOutput; }
 
 private:
-    // Deletes what follows the common prefix of `text` and the last output; returns the
-    // prefix length.
+    // Deletes what follows the common prefix of whole characters of `text` and the last
+    // output, one Backspace per character; returns the prefix length in UTF-16 units.
     int deleteChangedTail(const QString &text);
 
     WinUtils *mWinUtils;

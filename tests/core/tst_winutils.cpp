@@ -61,6 +61,15 @@ private slots:
             << QStringList{"unit 0061", "sleep 30",  "unit 0020", "sleep 30",  "unit 0062",
                            "sleep 30",  "unit 0020", "sleep 30",  "unit 0020", "sleep 30",
                            "unit 0063", "sleep 30",  "unit 0020", "sleep 30"};
+        QTest::newRow("line and paragraph separators one space each")
+            << QStringLiteral("a\u2028\u2029b")
+            << QStringList{"unit 0061", "sleep 30", "unit 0020", "sleep 30",
+                           "unit 0020", "sleep 30", "unit 0062", "sleep 30"};
+        // The injector cannot type half a character: what it would drop is not typed at all.
+        QTest::newRow("unpaired surrogates left out")
+            << QString(QChar(0xDE00)) + "x" + QChar(0xD83D) + QStringLiteral("😀") + QChar(0xDE00) +
+                   QChar(0xD83D)
+            << QStringList{"unit 0078", "sleep 30", "unit d83d", "sleep 30", "unit de00", "sleep 30"};
         QTest::newRow("control characters left out")
             << QStringLiteral("\t\b\x1b\x7f\u0085\u009f\u00a0") << QStringList{"unit 00a0", "sleep 30"};
     }

@@ -1,4 +1,6 @@
+#include "Compression.h"
 #include "HttpStandIn.h"
+#include "TestEnv.h"
 #include "TrickleServer.h"
 #include "net/HttpRequest.h"
 #include "platform/AppPaths.h"
@@ -37,6 +39,13 @@ struct Calls
 QString err(const QString &url, QNetworkReply::NetworkError e)
 {
     return QStringLiteral("error %1 %2").arg(url).arg(int(e));
+}
+
+ScriptedReply encodedReply(const QByteArray &encoding, const QByteArray &body)
+{
+    ScriptedReply r = ScriptedReply::json(body);
+    r.headers.append({"Content-Encoding", encoding});
+    return r;
 }
 
 } // namespace
@@ -99,6 +108,9 @@ private slots:
         QCOMPARE(g.query, QByteArray("x=1&y=%26"));
         QCOMPARE(g.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(p.header("Content-Type"), QByteArray("application/json"));
+        // Asked for as it is, so Qt inflates nothing behind our back.
+        QCOMPARE(g.header("Accept-Encoding"), QByteArray("identity"));
+        QCOMPARE(p.header("Accept-Encoding"), QByteArray("identity"));
         QCOMPARE(p.body, QByteArray("{\"k\": 1}"));
     }
 
@@ -182,6 +194,7 @@ private slots:
         QCOMPARE(data, QByteArray("audio"));
         // The blocking GET does not use the template: no content type.
         QCOMPARE(server->requests().last().header("Content-Type"), QByteArray());
+        QCOMPARE(server->requests().last().header("Accept-Encoding"), QByteArray("identity"));
 
         data = "before";
         QVERIFY(!http.syncGet(base + "/missing", &data));
@@ -228,6 +241,95 @@ private slots:
         QByteArray data = "before";
         QCOMPARE(http.syncGet(url, &data), taken);
         QCOMPARE(data.size(), taken ? size : 6);
+    }
+
+    // A server that encodes the body though we asked for none: it is decoded, within the limit.
+    void encodedReplies_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QByteArray>("body"); // empty: the reply ends as UnknownContentError
+        using Compression::compress;
+        using Compression::Framing;
+        const QByteArray json = R"({"code":1,"msg":"decoded"})";
+        const QByteArray atLimit(int(HttpRequest::MaxReplyBytes), 'a');
+        QTest::newRow("gzip") << QByteArray("gzip") << compress(json, Framing::Gzip) << json;
+        QTest::newRow("deflate") << QByteArray("deflate") << compress(json, Framing::Zlib) << json;
+        QTest::newRow("bare deflate") << QByteArray("Deflate") << compress(json, Framing::RawDeflate) << json;
+        QTest::newRow("inflates to the limit")
+            << QByteArray("gzip") << compress(atLimit, Framing::Gzip) << atLimit;
+        QTest::newRow("inflates past the limit")
+            << QByteArray("gzip") << compress(atLimit + 'a', Framing::Gzip) << QByteArray();
+        QTest::newRow("cut short") << QByteArray("gzip") << compress(json, Framing::Gzip).chopped(6)
+                                   << QByteArray();
+        QTest::newRow("unknown encoding") << QByteArray("br") << json << QByteArray();
+    }
+    void encodedReplies()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, wire);
+        QFETCH(QByteArray, body);
+        server->setDefaultReply(encodedReply(encoding, wire));
+        HttpRequest http;
+        http.setSyncGetTimeout(20000);
+        const QString url = base + "/encoded";
+        Calls get, post;
+        http.get(url, get.onReply(), 20000, get.onTimeout(), get.onError());
+        http.post(url, "{}", post.onReply(), 20000, post.onTimeout(), post.onError());
+        const QStringList expected{body.isEmpty() ? err(url, QNetworkReply::UnknownContentError)
+                                                  : QStringLiteral("reply")};
+        QTRY_COMPARE(get.events, expected);
+        QTRY_COMPARE(post.events, expected);
+        QCOMPARE(get.body, body);
+        QCOMPARE(post.body, body);
+
+        QByteArray data = "before";
+        QCOMPARE(http.syncGet(url, &data), !body.isEmpty());
+        QCOMPARE(data, body.isEmpty() ? QByteArray("before") : body);
+    }
+
+    // A reply of a few MiB of gzip that inflates to GiBs, in a child process whose address space
+    // is bounded: the request ends as an error and peak memory grows by about the limit only.
+    void compressedReplyCostsNoMoreThanTheLimit_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("wireKib");
+        QTest::addColumn<QString>("outcome");
+        const QString tooLarge = QStringLiteral("error %1").arg(QNetworkReply::UnknownContentError);
+        QTest::newRow("get") << "get" << 4096 << tooLarge;
+        QTest::newRow("post") << "post" << 4096 << tooLarge;
+        QTest::newRow("syncGet") << "syncget" << 4096 << "error";
+        // A download has no limit: all of it reaches the file, little of it the memory.
+        QTest::newRow("download") << "download" << 64 << "file";
+    }
+    void compressedReplyCostsNoMoreThanTheLimit()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, wireKib);
+        QFETCH(QString, outcome);
+        const QByteArray bomb = Compression::gzipOfZeros(wireKib * 1024);
+        QVERIFY(!bomb.isEmpty());
+        server->setReply("/small", ScriptedReply::json("{}"));
+        server->setReply("/bomb", encodedReply("gzip", bomb));
+        QTemporaryDir folder;
+        if (outcome == "file")
+            outcome += QStringLiteral(" %1").arg(Compression::gzipOfZerosInflated(wireKib * 1024));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QSignalSpy ended(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+        // 512 MiB of address space beyond what it holds after its first request.
+        child.start(TestEnv::binDir() + "/request_child",
+                    {mode, base + "/bomb", base + "/small", "512", folder.path()});
+        QVERIFY(ended.wait(30000));
+        const QByteArray printed = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, printed.constData());
+        QVERIFY2(printed.contains("outcome:" + outcome.toUtf8() + '\n'), printed.constData());
+        const int at = printed.indexOf("grew-kib:");
+        QVERIFY2(at >= 0, printed.constData());
+        const qint64 grewKib = printed.mid(at + 9).split('\n').value(0).toLongLong();
+        qInfo() << mode << "peak memory grew by" << grewKib << "KiB";
+        QVERIFY2(grewKib < 24 * 1024, printed.constData());
     }
 
     void endlessReplyEndsAtTheLimit()
@@ -416,6 +518,45 @@ private slots:
             [](QString, QNetworkReply::NetworkError) {});
         QTRY_VERIFY(done);
         QCOMPARE(server->requests().first().header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(server->requests().first().header("Accept-Encoding"), QByteArray("identity"));
+    }
+
+    // A server that encodes the body all the same: it is decoded piece by piece into the file.
+    void encodedDownload_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("gzip") << QByteArray("gzip") << true;
+        QTest::newRow("unknown encoding") << QByteArray("br") << false;
+    }
+    void encodedDownload()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, readable);
+        QByteArray payload(300000, '\0');
+        for (int i = 0; i < payload.size(); ++i)
+            payload[i] = char((qint64(i) * i) >> 5);
+        server->setDefaultReply(
+            encodedReply(encoding, Compression::compress(payload, Compression::Framing::Gzip)));
+        QTemporaryDir dir;
+        HttpRequest http;
+        http.setDownloadFolder(dir.path());
+        QStringList events;
+        http.downloadFile(
+            base + "/setup.exe", dir.filePath("setup.exe"), nullptr,
+            [&](bool ok, QString) { events << QStringLiteral("result %1").arg(ok); },
+            [&](QString, QNetworkReply::NetworkError e) {
+                events << QStringLiteral("error %1").arg(int(e));
+            });
+        QTRY_COMPARE(events,
+                     QStringList{readable
+                                     ? QStringLiteral("result 1")
+                                     : QStringLiteral("error %1").arg(QNetworkReply::UnknownContentError)});
+        if (readable) {
+            QFile file(dir.filePath("setup.exe"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), payload);
+        }
     }
 
     void cancelDownloadsKeepsPartialFiles()

@@ -102,9 +102,8 @@ private slots:
         focusFreshEdit();
         WinUtils utils;
         QSignalSpy refused(&utils, &WinUtils::signalKillSoftIntercept);
-        int units = 0;
-        while (units < text.size() && text.at(units).unicode() != 0)
-            ++units;
+        // One pause per unit typed.
+        const int units = WinUtils::textAsTyped(text).size();
         QElapsedTimer clock;
         clock.start();
         utils.sendText(text);

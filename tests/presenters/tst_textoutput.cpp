@@ -103,6 +103,19 @@ private slots:
         QTest::newRow("emptied") << "今天"
                                  << ""
                                  << "<BS><BS>";
+        // A character outside the basic plane is one key, so one Backspace takes it away.
+        QTest::newRow("pair emptied") << "X𠮷"
+                                      << "X"
+                                      << "<BS>";
+        QTest::newRow("pair replaced") << "😀"
+                                       << "a"
+                                       << "<BS>a";
+        QTest::newRow("pairs sharing their first unit") << "a😀"
+                                                        << "a😁"
+                                                        << "<BS>😁";
+        QTest::newRow("after a pair") << "😀今天"
+                                      << "😀今日"
+                                      << "<BS>日";
     }
     void sendOutput()
     {
@@ -135,14 +148,46 @@ private slots:
         QCOMPARE(keyLog(keys.events), QString("第一行 第二<BS><BS><BS>"));
     }
 
-    void restoreContentReturnsTheTail()
+    // A half character left by dictation is not typed, so it costs no Backspace later.
+    void unpairedSurrogateIsNotCounted()
     {
         TextOutput output(&win);
-        output.sendOutput("今天天气");
-        keys.events.clear();
-        QCOMPARE(output.restoreContent("今天晴"), QString("晴"));
-        QCOMPARE(keyLog(keys.events), QString("<BS><BS>"));
-        QCOMPARE(output.lastOutput(), QString("今天晴"));
+        output.sendOutput(QString("a") + QChar(0xD83D));
+        output.sendOutput("ab");
+        QCOMPARE(keyLog(keys.events), QString("ab"));
+    }
+
+    void restoreContentReturnsTheTail_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("tail corrected") << "今天天气"
+                                        << "今天晴"
+                                        << "晴"
+                                        << "<BS><BS>";
+        QTest::newRow("pair shrinks") << "😀😀"
+                                      << "😀"
+                                      << ""
+                                      << "<BS>";
+        // Never half a pair in the tail: the editor would get a lone low surrogate.
+        QTest::newRow("lone first half becomes a pair") << QString("a") + QChar(0xD83D) << "a😀"
+                                                        << "😀"
+                                                        << "<BS>";
+    }
+    void restoreContentReturnsTheTail()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, content);
+        QFETCH(QString, tail);
+        QFETCH(QString, keys);
+        TextOutput output(&win);
+        output.restoreContent(last);
+        this->keys.events.clear();
+        QCOMPARE(output.restoreContent(content), tail);
+        QCOMPARE(keyLog(this->keys.events), keys);
+        QCOMPARE(output.lastOutput(), content);
     }
 
     void pendingTextIsTypedOnce()
