@@ -2,11 +2,11 @@
 
 #include "platform/AppPaths.h"
 #include "platform/LocalInstance.h"
-#include "widgets/BringToFront.h"
+#include "views/mainwindow/MainWindowBase.h"
 
+#include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QDebug>
 
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -20,7 +20,7 @@ bool SingleApplication::isRunning() const
     return running;
 }
 
-void SingleApplication::setMainWindow(QWidget *window)
+void SingleApplication::setMainWindow(MainWindowBase *window)
 {
     mainWindow = window;
 }
@@ -57,5 +57,5 @@ void SingleApplication::newLocalConnection()
     if (!mainWindow)
         return;
     qDebug() << "SingleApplication::newLocalConnection another start; main window to the front";
-    bringToFront(mainWindow);
+    mainWindow->bringToFront();
 }

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QWidget>
+
+class MainWindowBase;
 
 class QLocalServer;
 
@@ -16,7 +17,7 @@ public:
     SingleApplication(int &argc, char **argv);
 
     bool isRunning() const;
-    void setMainWindow(QWidget *window);
+    void setMainWindow(MainWindowBase *window);
     QString serverName() const { return m_serverName; }
 
 private slots:
@@ -27,7 +28,7 @@ private:
     void newLocalServer();
     QString lastArgument() const;
 
-    QPointer<QWidget> mainWindow;
+    QPointer<MainWindowBase> mainWindow;
     bool running = false;
     QLocalServer *localServer = nullptr;
     const QString m_serverName;
