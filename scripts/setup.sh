@@ -6,7 +6,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5websockets5-dev libqt5sql5-sqlite libqt5svg5-dev libqt5x11extras5-dev
     qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libhidapi-dev libx11-dev libxcb1-dev libxtst-dev libxi-dev libxrandr-dev libicu-dev libssl-dev zlib1g-dev
-    xvfb xauth fonts-dejavu-core fonts-wqy-microhei
+    iproute2 xvfb xauth fonts-dejavu-core fonts-wqy-microhei
     libsbc-dev sbc-tools
     libglib2.0-dev libatspi2.0-dev at-spi2-core dbus dbus-x11 zenity
     fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm

@@ -2,7 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/LocalInstance.h"
-#include "widgets/BringToFront.h"
+#include "views/mainwindow/MainWindowBase.h"
 
 #include <QDebug>
 #include <QLibraryInfo>
@@ -21,7 +21,7 @@ bool SingleApplication::isRunning() const
     return running;
 }
 
-void SingleApplication::setMainWindow(QWidget *window)
+void SingleApplication::setMainWindow(MainWindowBase *window)
 {
     mainWindow = window;
 }
@@ -72,5 +72,5 @@ void SingleApplication::newLocalConnection()
     if (!mainWindow)
         return;
     qDebug() << "SingleApplication::newLocalConnection another start; main window to the front";
-    bringToFront(mainWindow);
+    mainWindow->bringToFront();
 }

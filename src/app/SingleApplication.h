@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTranslator>
-#include <QWidget>
+
+class MainWindowBase;
 
 class QLocalServer;
 
@@ -18,7 +19,7 @@ public:
     SingleApplication(int &argc, char **argv);
 
     bool isRunning() const;
-    void setMainWindow(QWidget *window);
+    void setMainWindow(MainWindowBase *window);
     QString serverName() const { return m_serverName; }
 
 private slots:
@@ -30,7 +31,7 @@ private:
     void loadQtTranslations();
     QString lastArgument() const;
 
-    QPointer<QWidget> mainWindow;
+    QPointer<MainWindowBase> mainWindow;
     bool running = false;
     QLocalServer *localServer = nullptr;
     QTranslator qtTranslator;

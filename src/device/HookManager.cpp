@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -76,8 +77,10 @@ void HookManager::installMouseHook()
         return;
     qDebug() << "start Mouse Monitor";
     // A refused hook stays null, so the next start tries again.
-    mMouseHook = mBackend->installMouseHook(
-        [this](int code, int message, int x, int y) { mouseProc(code, message, x, y); });
+    mMouseHook = mBackend->installMouseHook([this](int code, int message, int x, int y) {
+        mouseProc(code, message, x, y);
+        deliverReactions();
+    });
 }
 
 void HookManager::installKeyboardHook()
@@ -105,6 +108,25 @@ void HookManager::removeKeyboardHook()
     qDebug() << "stop Keyboard Monitor";
     mBackend->removeHook(mKeyboardHook);
     mKeyboardHook = 0;
+}
+
+void HookManager::addReactionReceiver(const QObject *receiver)
+{
+    mReactionReceivers.removeAll(nullptr);
+    if (receiver && !mReactionReceivers.contains(receiver))
+        mReactionReceivers.append(receiver);
+}
+
+// The calls queued to the reactions' receivers, and no others: a call someone else queued may
+// open a modal dialog, whose event loop must not run inside the backend's event handling.
+void HookManager::deliverReactions()
+{
+    // A reaction may connect or destroy receivers, or stop the hooks.
+    const QVector<QPointer<const QObject>> receivers = mReactionReceivers;
+    for (const QPointer<const QObject> &receiver : receivers) {
+        if (receiver && receiver->thread() == QThread::currentThread())
+            QCoreApplication::sendPostedEvents(const_cast<QObject *>(receiver.data()), QEvent::MetaCall);
+    }
 }
 
 void HookManager::keyboardProc(int code, int message, int vk)

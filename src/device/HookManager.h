@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QVector>
 
 // One mouse button's presses and releases since its first press.
 struct HookKeyRecord
@@ -21,6 +23,12 @@ struct HookKeyRecord
 // and the W+F11+F12 combination. It never holds an event back.
 // Everything here runs on the thread that owns it (the GUI thread): the backend calls the
 // procedures there, and the tick timer fires there while a button record is in the table.
+// A reaction to the mouse (connectReaction) is queued, so that it never runs inside the
+// procedure, and delivered as soon as the procedure returns: where the backend calls the
+// procedure before the program's windows see the press, the reaction comes before them too.
+// Other calls queued in the meantime wait for the event loop. A reaction must not open a modal
+// dialog or run an event loop of its own: it may run in the middle of the backend's handling of
+// the event.
 class HookManager : public QObject
 {
     Q_OBJECT
@@ -48,6 +56,15 @@ public:
     void startKeyboardHook();
     void stopMouseHook();
     void stopKeyboardHook();
+
+    // Connects one of the signals to a receiver's slot (or a functor in the receiver's context)
+    // as a reaction: see above.
+    template <typename Signal, typename Receiver, typename Slot>
+    QMetaObject::Connection connectReaction(Signal signal, const Receiver *receiver, Slot slot)
+    {
+        addReactionReceiver(receiver);
+        return connect(this, signal, receiver, slot, Qt::QueuedConnection);
+    }
 
     bool isMouseHookInstalled() const { return mMouseHook != 0; }
     bool isKeyboardHookInstalled() const { return mKeyboardHook != 0; }
@@ -77,10 +94,13 @@ private:
     void removeKeyboardHook();
     void updateKeyState(int key, int status);
     void stopTicksWhenIdle();
+    void addReactionReceiver(const QObject *receiver);
+    void deliverReactions();
 
     InputHookBackend *mBackend;
     InputHookBackend::Handle mMouseHook = 0;
     InputHookBackend::Handle mKeyboardHook = 0;
+    QVector<QPointer<const QObject>> mReactionReceivers;
     QHash<int, HookKeyRecord> mButtons;
     QTimer mTickTimer;
     bool mDragged = false;

@@ -4,7 +4,9 @@
 
 #include <QObject>
 
-// Notice of the network coming back: an interface coming up, an address or a route added.
+// Notice of the machine getting a way out again: from having no default route (IPv4 or IPv6)
+// that can carry traffic to having one. Routine changes on a network that works (address
+// renewals, router adverts, links of containers) are not reported.
 // Lives on the thread that first asks for it.
 class NetworkWatch : public QObject, public PlatformService<NetworkWatch>
 {

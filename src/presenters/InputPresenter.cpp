@@ -155,12 +155,11 @@ void InputPresenter::initDatas()
     createTimers();
 
     mHookManager = mServices.hookManager;
-    connect(mHookManager, &HookManager::signalPaddleWords, this, &InputPresenter::onPaddleWords,
-            Qt::QueuedConnection);
-    connect(mHookManager, &HookManager::signalDoubleClickListener, this, &InputPresenter::onHookDoubleClick,
-            Qt::QueuedConnection);
-    connect(mHookManager, &HookManager::signalMouseEvent, this, &InputPresenter::onMouseEvent,
-            Qt::QueuedConnection);
+    // Reactions: a press ends voice input before the program's window that was clicked sees it.
+    mHookManager->connectReaction(&HookManager::signalPaddleWords, this, &InputPresenter::onPaddleWords);
+    mHookManager->connectReaction(&HookManager::signalDoubleClickListener, this,
+                                  &InputPresenter::onHookDoubleClick);
+    mHookManager->connectReaction(&HookManager::signalMouseEvent, this, &InputPresenter::onMouseEvent);
     mCheckClipboardCount = 0;
 }
 

@@ -44,7 +44,7 @@ private slots:
 
     void aConnectionBringsTheMainWindowForward()
     {
-        QWidget *window = MainWindow1920::getInstance(nullptr);
+        MainWindowBase *window = MainWindow1920::getInstance(nullptr);
         app()->setMainWindow(window);
         window->showMinimized();
         window->hide();

@@ -323,6 +323,37 @@ private slots:
         QCOMPARE(p->state(), QProcess::Running);
     }
 
+    // Without a tray, another start brings the window forward: the user asked for it, so a host
+    // that appears later leaves it open.
+    void anotherStartKeepsTheWindowOpenWhenATrayAppears()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server (the tst_startup_tray run)");
+        const QSize mainWindow(493, 708), trayPanel(284, 708); // the 1920 set
+        XWindowProbe probe;
+        QVERIFY(probe.isOpen());
+        const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
+        QVERIFY(!TrayHost::isOwned());
+
+        makeFolder(true);
+        QProcess *p = start();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(mainWindow), 20000);
+        QProcess *second = start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("another start; main window to the front"), AfterStartupMs);
+
+        TrayHost tray;
+        QVERIFY(tray.start());
+        QTRY_VERIFY_WITH_TIMEOUT(logHas("a system tray host appeared"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tray.embeddedIcon().isEmpty(), 10000);
+        // The panel the icon opens comes after whatever the window did about the host.
+        XServerInput::clickAt(tray.embeddedIcon().center(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(trayPanel), 10000);
+        QVERIFY(shown(mainWindow));
+        QCOMPARE(p->state(), QProcess::Running);
+    }
+
     void badSurroundingsDoNotStopTheProgram_data()
     {
         QTest::addColumn<QString>("what");

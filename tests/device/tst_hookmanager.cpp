@@ -59,6 +59,7 @@ private slots:
     void packetKeyAndOtherHookCodes();
     void tickTimerRunsOnlyWhileAButtonIsTracked();
     void tickTimerDrivesAClickOnItsOwn();
+    void reactionsArriveAsTheMouseProcedureReturns();
 };
 
 void TestHookManager::startAndStopInstallEachHookOnce()
@@ -339,10 +340,34 @@ void TestHookManager::tickTimerDrivesAClickOnItsOwn()
         click(Msg::WmRButtonDown, 5, 5, 5, 5);
         QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 5000);
         QCOMPARE(clicks.at(0).at(0).toInt(), 2);
-        QVERIFY2(clock.elapsed() >= 46 * HookManager::TickMs - 20, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 46 * HookManager::TickMs - 20,
+                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!hooks->tickTimer()->isActive());
     }
 }
 
 QTEST_GUILESS_MAIN(TestHookManager)
 #include "tst_hookmanager.moc"
+
+// A reaction comes as soon as the procedure returns, before the event loop runs; a call queued
+// to someone else waits for the loop, and a reaction whose receiver is gone is not missed.
+void TestHookManager::reactionsArriveAsTheMouseProcedureReturns()
+{
+    QStringList seen;
+    QObject reactor, someoneElse;
+    hooks->connectReaction(&HookManager::signalMouseEvent, &reactor, [&seen](int key, int status) {
+        seen << QStringLiteral("reaction %1 %2").arg(key).arg(status);
+    });
+    auto *gone = new QObject;
+    hooks->connectReaction(&HookManager::signalMouseEvent, gone, [&seen](int, int) { seen << "gone"; });
+    delete gone;
+    QMetaObject::invokeMethod(
+        &someoneElse, [&seen] { seen << "someone else"; }, Qt::QueuedConnection);
+
+    fake->button(Msg::WmLButtonDown, 10, 10);
+    QCOMPARE(seen, QStringList{"reaction 1 1"});
+    fake->button(Msg::WmLButtonUp, 10, 10);
+    QCOMPARE(seen, (QStringList{"reaction 1 1", "reaction 1 0"}));
+    QTRY_COMPARE(seen.count("someone else"), 1);
+    QVERIFY(!seen.contains("gone"));
+}

@@ -3,6 +3,7 @@
 #include "platform/X11InputHookBackend.h"
 #include "platform/X11VirtualKeys.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private slots:
     void nothingAfterStop();
     void withoutDisplayNoHook();
     void theHookSeesAPressBeforeTheWindow();
+    void aModalDialogQueuedMeanwhileOpensAfterTheClick();
 };
 
 void TestX11InputHook::virtualKeyTable()
@@ -248,14 +250,11 @@ void TestX11InputHook::theHookSeesAPressBeforeTheWindow()
         if (key == 1 && status == 1)
             seen << "hook press";
     });
-    // What reacts to the hook through the event queue runs before the window's press too.
-    connect(
-        hooks, &HookManager::signalMouseEvent, &window,
-        [&seen](int key, int status) {
-            if (key == 1 && status == 1)
-                seen << "queued reaction";
-        },
-        Qt::QueuedConnection);
+    // A reaction to the hook, queued, runs before the window's press too.
+    hooks->connectReaction(&HookManager::signalMouseEvent, &window, [&seen](int key, int status) {
+        if (key == 1 && status == 1)
+            seen << "queued reaction";
+    });
 
     moveTo(600, 550);
     QTest::qWait(50);
@@ -264,6 +263,50 @@ void TestX11InputHook::theHookSeesAPressBeforeTheWindow()
     button(1, false);
     QTRY_VERIFY(seen.contains("window release"));
     QCOMPARE(seen, QStringList({"hook press", "queued reaction", "window press", "window release"}));
+}
+
+// A call queued while the hook's procedure ran, by someone who is not one of its reactions, that
+// opens a modal dialog: it waits for the event loop. Run inside the toolkit's handling of the
+// press, the dialog's own loop would take the click that the window was to get, and run the
+// hook's procedure within its first call.
+void TestX11InputHook::aModalDialogQueuedMeanwhileOpensAfterTheClick()
+{
+    struct Window : QWidget
+    {
+        QStringList *seen = nullptr;
+        void mousePressEvent(QMouseEvent *) override { *seen << "window press"; }
+        void mouseReleaseEvent(QMouseEvent *) override { *seen << "window release"; }
+    };
+    QStringList seen;
+    Window window;
+    window.seen = &seen;
+    window.setGeometry(500, 500, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QObject someoneElse;
+    const auto openDialog = [&seen] {
+        seen << "dialog opens";
+        QDialog dialog;
+        dialog.setGeometry(100, 100, 200, 100);
+        QTimer::singleShot(200, &dialog, &QDialog::accept);
+        dialog.exec();
+        seen << "dialog closed";
+    };
+    connect(hooks, &HookManager::signalMouseEvent, &window, [&](int key, int status) {
+        if (key != 1)
+            return;
+        seen << (status ? "hook press" : "hook release");
+        if (status == 1)
+            QMetaObject::invokeMethod(&someoneElse, openDialog, Qt::QueuedConnection);
+    });
+
+    moveTo(600, 550);
+    QTest::qWait(50);
+    button(1, true);
+    button(1, false);
+    QTRY_VERIFY(seen.contains("dialog closed"));
+    QCOMPARE(seen, QStringList({"hook press", "hook release", "window press", "window release",
+                                "dialog opens", "dialog closed"}));
 }
 
 QTEST_MAIN(TestX11InputHook)

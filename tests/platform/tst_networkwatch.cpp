@@ -1,63 +1,26 @@
-// The routing watch in a network of its own (a user and network namespace of a child process):
-// the loopback interface coming up is reported, going down is not.
+// The routing watch in a network of its own, changed with ip(8): only a default route that
+// starts to carry traffic where none did is reported.
+#include "OwnNetwork.h"
 #include "platform/NetlinkNetworkWatch.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cstdio>
-#include <cstring>
-
-#include <net/if.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
-const char *const ChildArgument = "--own-network";
-// Exit code of a child that could not get a network of its own.
-constexpr int NoNamespace = 77;
+// A pair of virtual Ethernet links: v0 has a carrier while its peer v1 is up.
+const QStringList Pair{"link add v0 type veth peer name v1"};
+const QStringList PairUp{"link add v0 type veth peer name v1", "link set v0 up", "link set v1 up"};
 
-bool setLoopback(bool up)
+// Runs ip(8) commands in turn, letting the watch read what each one changed before the next.
+bool run(const QStringList &commands)
 {
-    const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ifreq request{};
-    std::strcpy(request.ifr_name, "lo");
-    bool ok = s >= 0 && ::ioctl(s, SIOCGIFFLAGS, &request) == 0;
-    if (ok) {
-        if (up)
-            request.ifr_flags |= IFF_UP;
-        else
-            request.ifr_flags &= ~IFF_UP;
-        ok = ::ioctl(s, SIOCSIFFLAGS, &request) == 0;
+    for (const QString &command : commands) {
+        if (!OwnNetwork::ip(command.split(' ')))
+            return false;
+        QTest::qWait(20);
     }
-    if (s >= 0)
-        ::close(s);
-    return ok;
-}
-
-// Prints whether the watch reported each change: "up:<0|1> down:<0|1>".
-int child(int argc, char **argv)
-{
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-        return NoNamespace;
-    QCoreApplication app(argc, argv);
-    NetlinkNetworkWatch watch;
-    QSignalSpy spy(&watch, &NetworkWatch::signalNetworkUp);
-    if (!setLoopback(true))
-        return NoNamespace;
-    spy.wait(2000);
-    QTest::qWait(200); // the rest of the burst
-    const bool afterUp = spy.count() > 0;
-    spy.clear();
-    if (!setLoopback(false))
-        return NoNamespace;
-    spy.wait(300);
-    std::printf("up:%d down:%d\n", int(afterUp), int(spy.count() > 0));
-    return 0;
+    return true;
 }
 
 } // namespace
@@ -67,22 +30,82 @@ class TestNetworkWatch : public QObject
     Q_OBJECT
 
 private slots:
-    void loopbackUpIsReportedDownIsNot()
+    void initTestCase()
     {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildArgument)});
-        QVERIFY(process.waitForFinished(10000));
-        if (process.exitCode() == NoNamespace)
+        if (!OwnNetwork::entered())
             QSKIP("no unprivileged network namespace here");
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("up:1 down:0"));
+    }
+
+    void cleanup()
+    {
+        OwnNetwork::ip({"link", "del", "v0"}, false); // with its peer and its routes
+        OwnNetwork::ip({"-4", "route", "flush", "table", "main"});
+        OwnNetwork::ip({"link", "set", "lo", "up"});
+    }
+
+    // before: the network as the watch starts; change: what happens while it watches.
+    void reportsOnlyAWayOutWhereThereWasNone_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<bool>("reported");
+
+        QTest::newRow("loopback comes up")
+            << QStringList{"link set lo down"} << QStringList{"link set lo up"} << false;
+        QTest::newRow("links come up") << Pair << QStringList{"link set v0 up", "link set v1 up"} << false;
+        QTest::newRow("address added and removed")
+            << PairUp << QStringList{"addr add 192.0.2.1/24 dev v0", "addr del 192.0.2.1/24 dev v0"} << false;
+        QTest::newRow("IPv6 address, route to a network")
+            << PairUp
+            << QStringList{"-6 addr add 2001:db8::1/64 dev v0 nodad", "route add 198.51.100.0/24 dev v0"}
+            << false;
+        QTest::newRow("IPv4 default route") << PairUp << QStringList{"route add default dev v0"} << true;
+        QTest::newRow("IPv6 default route") << PairUp << QStringList{"-6 route add default dev v0"} << true;
+        QTest::newRow("default route through a gateway")
+            << PairUp + QStringList{"addr add 192.0.2.1/24 dev v0"}
+            << QStringList{"route add default via 192.0.2.9 dev v0"} << true;
+        QTest::newRow("unreachable default route")
+            << PairUp << QStringList{"route add unreachable default"} << false;
+        QTest::newRow("default route on a link without carrier")
+            << Pair + QStringList{"link set v0 up"} << QStringList{"route add default dev v0"} << false;
+        QTest::newRow("carrier comes to the default route's link")
+            << Pair + QStringList{"link set v0 up", "route add default dev v0"}
+            << QStringList{"link set v1 up"} << true;
+        QTest::newRow("another default route while one works")
+            << PairUp + QStringList{"route add default dev v0"} << QStringList{"-6 route add default dev v0"}
+            << false;
+        QTest::newRow("default route removed")
+            << PairUp + QStringList{"route add default dev v0"} << QStringList{"route del default"} << false;
+        // The kernel drops the IPv4 routes of a link that goes down, and those through a gateway
+        // whose address goes, without a notice of the routes themselves.
+        QTest::newRow("link down and up, default route again")
+            << PairUp + QStringList{"route add default dev v0"}
+            << QStringList{"link set v0 down", "link set v0 up", "route add default dev v0"} << true;
+        QTest::newRow("address under the gateway removed and back, default route again")
+            << PairUp + QStringList{"addr add 192.0.2.1/24 dev v0", "route add default via 192.0.2.9 dev v0"}
+            << QStringList{"addr del 192.0.2.1/24 dev v0", "addr add 192.0.2.1/24 dev v0",
+                           "route add default via 192.0.2.9 dev v0"}
+            << true;
+    }
+    void reportsOnlyAWayOutWhereThereWasNone()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, change);
+        QFETCH(bool, reported);
+        QVERIFY(run(before));
+        NetlinkNetworkWatch watch;
+        QSignalSpy spy(&watch, &NetworkWatch::signalNetworkUp);
+        QVERIFY(run(change));
+        if (reported)
+            QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 5000);
+        QTest::qWait(100); // the rest of the burst
+        QCOMPARE(spy.count(), reported ? 1 : 0);
     }
 };
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], ChildArgument) == 0)
-        return child(argc, argv);
+    OwnNetwork::enter(); // before anything starts a thread
     QCoreApplication app(argc, argv);
     TestNetworkWatch test;
     return QTest::qExec(&test, argc, argv);

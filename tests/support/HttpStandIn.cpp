@@ -50,6 +50,10 @@ bool HttpStandIn::listen()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);
 }
+void HttpStandIn::close()
+{
+    m_server.close();
+}
 quint16 HttpStandIn::port() const
 {
     return m_server.serverPort();

@@ -50,6 +50,7 @@ public:
     ~HttpStandIn() override;
 
     bool listen(); // any free port
+    void close();  // connections to the port are refused from now on
     quint16 port() const;
     QByteArray baseUrl() const; // "http://127.0.0.1:<port>"
 

@@ -74,15 +74,36 @@ private slots:
         QVERIFY(second.isHidden());
     }
 
-    // A window the user asked for since the start stays open when the host appears.
+    // A window the user asked for since the start stays open when the host appears, however it
+    // was asked for: a page from the menu, or another start of the program, over the window the
+    // start opened or after its close button minimised it.
+    void aWindowAskedForStaysOpenWhenTheHostAppears_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("page from the menu") << "page" << false;
+        QTest::newRow("another start") << "another start" << false;
+        QTest::newRow("another start after closing") << "another start" << true;
+    }
     void aWindowAskedForStaysOpenWhenTheHostAppears()
     {
+        QFETCH(QString, how);
+        QFETCH(bool, closedFirst);
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000); // the last host ended
         TestWindow window(rig.services());
         window.showAtStart();
         QVERIFY(window.waitsForTrayHost());
         window.onTrayHostGraceOver();
-        window.onShowMainView(2);
+        if (closedFirst) {
+            clickClose(window);
+            QVERIFY(window.isMinimized());
+        }
+        if (how == "page")
+            window.onShowMainView(2);
+        else
+            window.bringToFront();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
 
         TrayHost tray;
         QVERIFY(tray.start());

@@ -10,8 +10,9 @@
 #include "speech/SpeechSynthesisUtils.h"
 #include "views/common/ComboBox.h"
 #include "views/mainwindow/LineEdit.h"
-#include "views/wiring/ProgramNeighbours.h"
 #include "views/mainwindow/TrayHostWatch.h"
+#include "views/wiring/ProgramNeighbours.h"
+#include "widgets/BringToFront.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/SetRegistry.h"
 
@@ -547,6 +548,12 @@ void MainWindowBase::onTrayHostAppeared()
     if (m_shownForMissingTray || isMinimized())
         hide();
     m_shownForMissingTray = false;
+}
+
+void MainWindowBase::bringToFront()
+{
+    m_shownForMissingTray = false;
+    ::bringToFront(this);
 }
 
 void MainWindowBase::onShowMainView(int index)

@@ -42,6 +42,9 @@ public:
     // appears).
     void showAtStart();
     static constexpr int kTrayHostGraceMs = 2000;
+    // Another start of the program asked for the window: to the front, restored, and kept open
+    // like any window the user asked for when a tray host appears.
+    void bringToFront();
     bool waitsForTrayHost() const { return m_waitsForTrayHost; }
     int getDeviceModeType() const { return mPresenter->getDeviceModeType(); }
     bool isDeviceReady() const { return mPresenter->isDeviceReady(); }
