@@ -1,3 +1,4 @@
+#include "ModalDialog.h"
 #include "app/SingleApplication.h"
 #include "views/mainwindow/DialogFileChooser.h"
 
@@ -21,19 +22,7 @@ class TestQtTranslations : public QObject
 
     QTemporaryDir mDir;
 
-    // Calls `answer` with the dialog once it runs.
-    void whenShown(std::function<void(QFileDialog *)> answer)
-    {
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, answer] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                answer(dialog);
-            }
-        });
-        poll->start(20);
-    }
+    void whenShown(std::function<void(QFileDialog *)> answer) { whenModalShown<QFileDialog>(this, answer); }
 
 private slots:
     void pickerButtons_data()
