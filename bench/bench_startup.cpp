@@ -5,7 +5,13 @@
 //   bench_startup [runs]        each program started `runs` times, in turn, after one warm-up
 //                               start each: wall time from fork to exit (both end as soon as
 //                               their event loop runs with the main window hidden) and peak RSS
-//                               from wait4.
+//                               from wait4. Then the peak RSS at idle, up to 5 runs each: the
+//                               program left alone until its application scan and its caret
+//                               watch have reported in its log, one second more, beside the bare
+//                               program left alone 3 s; on a D-Bus session of the driver's own
+//                               with the accessibility bus (the caret watch connects to it),
+//                               without a tray host (the main window opens) and, when trayer is
+//                               installed, with one.
 //   bench_startup --idle [s]    the main program started and left alone: context switches of
 //                               each of its threads, and the lines it logs, over `s` seconds (10
 //                               by default). Three times: with the maker's server played on
@@ -17,7 +23,9 @@
 //
 // Every start gets a fresh VORLIX_HOME and XDG_RUNTIME_DIR; the daemon that the main program
 // starts is told to quit after each start.
+#include "AccessibilityBus.h"
 #include "HttpStandIn.h"
+#include "TrayHost.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +75,8 @@ struct Surroundings
     QString daemonSocket() const { return runtime.path() + QStringLiteral("/VorlixStandardDaemon"); }
 };
 
-Started start(const QString &program, const Surroundings &where, bool quitWhenStarted)
+Started start(const QString &program, const Surroundings &where, bool quitWhenStarted,
+              const QByteArray &argument = QByteArray())
 {
     std::vector<QByteArray> env;
     for (char **e = environ; *e; ++e) {
@@ -85,7 +94,8 @@ Started start(const QString &program, const Surroundings &where, bool quitWhenSt
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     QByteArray path = QFile::encodeName(program);
-    char *argv[] = {path.data(), nullptr};
+    QByteArray first = argument;
+    char *argv[] = {path.data(), argument.isEmpty() ? nullptr : first.data(), nullptr};
 
     Started s;
     s.clock.start();
@@ -187,6 +197,106 @@ int compareStarts(const QString &program, const QString &bare, int runs)
     std::printf("peak RSS   bare %.0f [%.0f..%.0f] kB  program %.0f [%.0f..%.0f] kB  ratio %.2f (budget 3)\n",
                 bm.median, bm.min, bm.max, pm.median, pm.min, pm.max, pm.median / bm.median);
     return 0;
+}
+
+// Peak RSS so far (VmHWM) of a running process, in kB.
+long peakSoFar(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+void pause(int ms);
+
+// Whether the log folder holds a line with each of `needles`.
+bool logHas(const QString &folder, const QList<QByteArray> &needles)
+{
+    QByteArray text;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + '/' + name);
+        if (file.open(QIODevice::ReadOnly))
+            text += file.readAll();
+    }
+    return std::all_of(needles.begin(), needles.end(), [&](const QByteArray &n) { return text.contains(n); });
+}
+
+// The program left alone until its application scan and its caret watch (connected, or given
+// up) have logged, and one second more: its peak so far. Zero when it did not get there.
+long idleProgramPeak(const QString &program)
+{
+    Surroundings where;
+    Started s = start(program, where, false);
+    const QString log = where.home.path() + QStringLiteral("/Log");
+    const QList<QByteArray> settled{"RegeditManager: installed programs:", "AtspiCaretWatch:"};
+    QElapsedTimer waited;
+    waited.start();
+    while (!logHas(log, settled) && waited.elapsed() < 20000)
+        pause(100);
+    const bool done = logHas(log, settled);
+    pause(1000);
+    const long kb = peakSoFar(s.pid);
+    kill(s.pid, SIGTERM);
+    finish(s);
+    quitDaemon(where);
+    if (!done)
+        std::fprintf(stderr, "the program did not log its scan and caret watch within 20 s\n");
+    return done ? kb : 0;
+}
+
+long idleBarePeak(const QString &bare)
+{
+    Surroundings where;
+    Started s = start(bare, where, false, "--stay");
+    pause(3000);
+    const long kb = peakSoFar(s.pid);
+    kill(s.pid, SIGTERM);
+    finish(s);
+    return kb;
+}
+
+int compareIdlePeaks(const QString &program, const QString &bare, int runs, const char *surroundings)
+{
+    std::vector<long> bareKb, programKb;
+    for (int i = 0; i < runs; ++i) {
+        const long b = idleBarePeak(bare);
+        const long p = idleProgramPeak(program);
+        if (!b || !p)
+            return 1;
+        std::printf("idle run %2d  bare %7ld kB   program %7ld kB\n", i, b, p);
+        std::fflush(stdout);
+        bareKb.push_back(b);
+        programKb.push_back(p);
+    }
+    const Summary bm = summarise(bareKb), pm = summarise(programKb);
+    std::printf(
+        "idle peak RSS, %s: bare %.0f [%.0f..%.0f] kB  program %.0f [%.0f..%.0f] kB  ratio %.2f (budget "
+        "3)\n\n",
+        surroundings, bm.median, bm.min, bm.max, pm.median, pm.min, pm.max, pm.median / bm.median);
+    return 0;
+}
+
+// Idle peaks on a session of the driver's own, as a desktop without assistive technology has it:
+// the accessibility bus is there, toolkits are not told to publish their widgets.
+int compareIdle(const QString &program, const QString &bare, int runs)
+{
+    AccessibilityBus session(false);
+    if (!session.start())
+        std::printf("no accessibility bus (%s%s): the caret watch gives up at once\n",
+                    qPrintable(session.missing()), qPrintable(session.error()));
+    std::printf("\n");
+    int failed = compareIdlePeaks(program, bare, runs, "no tray host (the main window opens)");
+    TrayHost tray;
+    if (tray.start())
+        failed |= compareIdlePeaks(program, bare, runs, "tray host");
+    else
+        std::printf("no tray host could be started (trayer): idle with a tray not measured\n");
+    return failed;
 }
 
 struct ThreadCount
@@ -388,6 +498,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--idle"))
         return idleAll(program, args.size() > 1 ? args.at(1).toInt() : 10);
-    return compareStarts(program, bin + QStringLiteral("/bench_bare_widgets"),
-                         args.isEmpty() ? 20 : args.at(0).toInt());
+    const QString bare = bin + QStringLiteral("/bench_bare_widgets");
+    const int runs = args.isEmpty() ? 20 : args.at(0).toInt();
+    if (compareStarts(program, bare, runs) != 0)
+        return 1;
+    return compareIdle(program, bare, std::min(runs, 5));
 }

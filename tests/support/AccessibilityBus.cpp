@@ -81,7 +81,10 @@ bool AccessibilityBus::start(int timeoutMs)
     qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress);
     qunsetenv("AT_SPI_BUS_ADDRESS");
 
-    mLauncher.start(kLauncher, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
+    QStringList launcherArguments{QStringLiteral("--launch-immediately")};
+    if (mToolkitsAccessible)
+        launcherArguments << QStringLiteral("--a11y=1");
+    mLauncher.start(kLauncher, launcherArguments);
     mA11yAddress = waitFor(
         [] {
             const QString reply =

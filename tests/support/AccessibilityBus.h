@@ -10,6 +10,12 @@
 class AccessibilityBus
 {
 public:
+    // toolkitsAccessible: the bus tells toolkits that accessibility is on (as a screen reader
+    // does), so Qt programs publish their widgets too; otherwise only toolkits that always do
+    // (GTK) publish theirs, as on a desktop without assistive technology.
+    explicit AccessibilityBus(bool toolkitsAccessible = true)
+        : mToolkitsAccessible(toolkitsAccessible)
+    {}
     ~AccessibilityBus();
     // False when a component is missing (`missing()` names it) or did not come up (`error()`).
     bool start(int timeoutMs = 30000);
@@ -24,6 +30,7 @@ private:
     QProcess mSession;
     QProcess mLauncher;
     QProcess mRegistry;
+    bool mToolkitsAccessible;
     QString mA11yAddress;
     QString mMissing;
     QString mError;
