@@ -23,6 +23,7 @@ SingleApplication::SingleApplication(int &argc, char **argv)
     , m_serverName(AppPaths::localServerName(QStringLiteral("VorlixStandardDaemon")))
 {
     initLocalConnection();
+    connect(this, &QCoreApplication::aboutToQuit, this, &SingleApplication::abandonUploads);
 }
 
 bool SingleApplication::isListening() const
@@ -83,6 +84,13 @@ void SingleApplication::handleMessage(const QString &text)
     connect(uploader, &CrashUploader::finished, this, &SingleApplication::showMainWindow);
     if (!uploader->start())
         delete uploader;
+}
+
+void SingleApplication::abandonUploads()
+{
+    // While the application still stands: the network manager's objects cannot be torn down
+    // once the event loop and the application are gone.
+    qDeleteAll(findChildren<CrashUploader *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void SingleApplication::showMainWindow()
