@@ -80,7 +80,13 @@ void SingleApplication::handleMessage(const QString &text)
         qWarning() << "SingleApplication: crash message is not JSON; ignored";
         return;
     }
-    auto *uploader = new CrashUploader(report, CrashUploader::configuredUrl(), AppPaths::logFilePath(), this);
+    const QUrl url = CrashUploader::configuredUrl();
+    if (url.isEmpty()) {
+        // Nowhere to send the log (configuredUrl() said why): the user still gets the window.
+        showMainWindow();
+        return;
+    }
+    auto *uploader = new CrashUploader(report, url, AppPaths::logFilePath(), this);
     connect(uploader, &CrashUploader::finished, this, &SingleApplication::showMainWindow);
     if (!uploader->start())
         delete uploader;
