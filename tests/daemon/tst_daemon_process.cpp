@@ -24,6 +24,16 @@ bool endsWithCodeZero(QProcess &process)
            process.exitCode() == 0;
 }
 
+// Whether the daemon ends with code 0. When it does not, the test's output gets everything it
+// printed (a sanitizer report, say), which a failure message would cut short.
+bool endsCleanly(DaemonProcess &daemon)
+{
+    const bool ended = endsWithCodeZero(daemon.process());
+    if (!ended)
+        qWarning().noquote() << "The daemon printed:\n" << daemon.standardError();
+    return ended;
+}
+
 } // namespace
 
 // The daemon program as the main program meets it: a child process behind a local socket.
@@ -141,10 +151,8 @@ private slots:
         QTRY_VERIFY(daemon.standardError().contains("upload answered"));
         QCOMPARE(daemon.process().state(), QProcess::Running);
         QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
-        // What the daemon printed says why it did not end cleanly (a sanitizer report, say).
-        const bool ended = endsWithCodeZero(daemon.process());
+        QVERIFY(endsCleanly(daemon));
         const QByteArray diagnostics = daemon.standardError();
-        QVERIFY2(ended, diagnostics.constData());
         QVERIFY(diagnostics.contains("data:"));
         QVERIFY2(!diagnostics.contains(password), diagnostics.constData());
     }
@@ -165,9 +173,8 @@ private slots:
         QTRY_COMPARE(server.requests().size(), 1); // the whole request is in, the answer is not
 
         QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
-        const bool ended = endsWithCodeZero(daemon.process());
+        QVERIFY(endsCleanly(daemon));
         const QByteArray diagnostics = daemon.standardError();
-        QVERIFY2(ended, diagnostics.constData());
         QVERIFY2(diagnostics.contains("upload abandoned before its answer came"), diagnostics.constData());
         QVERIFY2(!diagnostics.contains("upload failed"), diagnostics.constData());
     }
