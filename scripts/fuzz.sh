@@ -15,7 +15,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     mapfile -t targets < <(sed -n 's/^vorlix_add_fuzzer(\([a-z_0-9]*\).*/\1/p' tests/fuzz/CMakeLists.txt)
 fi
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
-# Leaks inside Qt itself are not ours to fix; nothing of the project is suppressed.
+# A leak inside Qt's JSON parser is not ours to fix; nothing of the project is suppressed.
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
