@@ -96,14 +96,20 @@ private slots:
 
         DaemonProcess daemon(TestEnv::binDir() + "/VorlixStandardDaemon");
         QVERIFY(daemon.start());
-        QVERIFY(DaemonProcess::send({"{\"type\":\"crash\"}"}));
         const QString title = QStringLiteral("VorlixStandardDaemon");
+        QTRY_VERIFY(x.viewableWindow(title).isEmpty()); // the previous row's window is gone
+        QVERIFY(DaemonProcess::send({"{\"type\":\"crash\"}"}));
         QTRY_VERIFY(!x.viewableWindow(title).isEmpty());
+        QVERIFY(server.requests().isEmpty());
+
+        // Once it has ended, all it printed is at hand.
+        QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
+        QVERIFY(daemon.process().waitForFinished(15000));
         const QByteArray diagnostics = daemon.standardError();
+        QVERIFY2(daemon.process().exitStatus() == QProcess::NormalExit && daemon.process().exitCode() == 0,
+                 diagnostics.constData());
         QVERIFY2(diagnostics.contains("the log cannot be sent"), diagnostics.constData());
         QVERIFY2(!diagnostics.contains("upload failed"), diagnostics.constData());
-        QVERIFY(server.requests().isEmpty());
-        QCOMPARE(daemon.process().state(), QProcess::Running);
     }
 };
 
