@@ -15,8 +15,11 @@ if [ ${#targets[@]} -eq 0 ]; then
     mapfile -t targets < <(sed -n 's/^vorlix_add_fuzzer(\([a-z_0-9]*\).*/\1/p' tests/fuzz/CMakeLists.txt)
 fi
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
-# Leaks inside Qt itself are not ours to fix; nothing of the project is suppressed.
+# A leak inside Qt's JSON parser is not ours to fix; nothing of the project is suppressed.
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Full stacks on every allocation: Qt is built without frame pointers, and the fast unwinder
+# would stop at its first frame, before the one the suppression names.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 status=0
 for t in "${targets[@]}"; do
     work=build-fuzz/corpus/$t

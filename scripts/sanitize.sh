@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_SANITIZE="address;undefined" \
     -DVORLIX_BUILD_TESTS=ON -DVORLIX_BUILD_BENCH=OFF
-# Leaks that third-party libraries keep until exit are listed by library in this file; nothing
-# of the project's own is suppressed there.
+# Leaks that third-party libraries keep until exit are listed in this file by stacks that only
+# the library's own code runs in; nothing of the project's own is suppressed there.
 supp=$PWD/tests/sanitize/lsan.supp
 # The tests draw nothing with OpenGL; Mesa's driver, unloaded before the leak check, would leave
 # a leak whose stack no longer names its library.

@@ -25,6 +25,17 @@ CrashUploader::CrashUploader(const CrashMessage &report, const QUrl &url, const 
     , m_logFilePath(logFilePath)
 {}
 
+CrashUploader::~CrashUploader()
+{
+    if (m_reply && !m_reply->isFinished()) {
+        qWarning() << "CrashUploader: upload abandoned before its answer came";
+        // Ended without an outcome: nobody is told, so no window comes up on the way out.
+        m_reply->disconnect(this);
+        m_reply->disconnect(m_timer);
+        m_reply->abort();
+    }
+}
+
 QUrl CrashUploader::configuredUrl()
 {
     const QString address = ServiceConfig::getInstance()->value(QStringLiteral("daemon/crashUploadUrl"));
@@ -121,7 +132,7 @@ void CrashUploader::onReplyFinished()
         qWarning() << "CrashUploader: upload failed, network error" << int(m_reply->error()) << "HTTP status"
                    << m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
-    m_reply->deleteLater();
+    // The reply goes with its manager, a child of this uploader.
     emit finished(ok);
     deleteLater();
 }

@@ -14,7 +14,8 @@ class QTimer;
 
 // Sends the main program's log file and the report's fields to the crash server as one
 // multipart POST, through the proxy the report names. One uploader per report; several may
-// run side by side. It deletes itself after finished().
+// run side by side. It deletes itself after finished(). Deleted while its request runs, it
+// aborts the request and finished() never comes.
 class CrashUploader : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
 
     CrashUploader(const CrashMessage &report, const QUrl &url, const QString &logFilePath,
                   QObject *parent = nullptr);
+    ~CrashUploader() override;
 
     // The crash server's upload address from the service configuration; empty when unset or
     // not an http(s) address (logged).

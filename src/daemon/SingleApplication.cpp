@@ -23,6 +23,7 @@ SingleApplication::SingleApplication(int &argc, char **argv)
     , m_serverName(AppPaths::localServerName(QStringLiteral("VorlixStandardDaemon")))
 {
     initLocalConnection();
+    connect(this, &QCoreApplication::aboutToQuit, this, &SingleApplication::abandonUploads);
 }
 
 bool SingleApplication::isListening() const
@@ -79,10 +80,23 @@ void SingleApplication::handleMessage(const QString &text)
         qWarning() << "SingleApplication: crash message is not JSON; ignored";
         return;
     }
-    auto *uploader = new CrashUploader(report, CrashUploader::configuredUrl(), AppPaths::logFilePath(), this);
+    const QUrl url = CrashUploader::configuredUrl();
+    if (url.isEmpty()) {
+        // Nowhere to send the log (configuredUrl() said why): the user still gets the window.
+        showMainWindow();
+        return;
+    }
+    auto *uploader = new CrashUploader(report, url, AppPaths::logFilePath(), this);
     connect(uploader, &CrashUploader::finished, this, &SingleApplication::showMainWindow);
     if (!uploader->start())
         delete uploader;
+}
+
+void SingleApplication::abandonUploads()
+{
+    // While the application still stands: the network manager's objects cannot be torn down
+    // once the event loop and the application are gone.
+    qDeleteAll(findChildren<CrashUploader *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void SingleApplication::showMainWindow()

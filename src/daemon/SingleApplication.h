@@ -30,6 +30,7 @@ private:
     void initLocalConnection();
     void newLocalServer();
     void handleMessage(const QString &text);
+    void abandonUploads();
     void showMainWindow();
 
     QWidget *m_mainWindow = nullptr;

@@ -67,6 +67,50 @@ private slots:
         QCOMPARE(daemon.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(daemon.process().exitCode(), 0);
     }
+
+    // With nowhere to send the log the daemon sends nothing and shows its window at once.
+    void unusableUploadAddressShowsTheWindowAtOnce_data()
+    {
+        QTest::addColumn<QString>("address"); // %1: the stand-in server's port
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("not http") << "ftp://127.0.0.1:%1/";
+        QTest::newRow("no host") << "http://:%1/";
+        QTest::newRow("not an address") << "127.0.0.1:%1";
+    }
+    void unusableUploadAddressShowsTheWindowAtOnce()
+    {
+        QFETCH(QString, address);
+        XWindowProbe x;
+        QVERIFY(x.isOpen());
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        if (address.contains("%1"))
+            address = address.arg(server.port());
+        TestEnv::writeServiceIni({"daemon/crashUploadUrl=" + address});
+        QVERIFY(AppPaths::ensureDir(AppPaths::logDir()));
+        QFile log(AppPaths::logFilePath());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("log\r\n");
+        log.close();
+
+        DaemonProcess daemon(TestEnv::binDir() + "/VorlixStandardDaemon");
+        QVERIFY(daemon.start());
+        const QString title = QStringLiteral("VorlixStandardDaemon");
+        QTRY_VERIFY(x.viewableWindow(title).isEmpty()); // the previous row's window is gone
+        QVERIFY(DaemonProcess::send({"{\"type\":\"crash\"}"}));
+        QTRY_VERIFY(!x.viewableWindow(title).isEmpty());
+        QVERIFY(server.requests().isEmpty());
+
+        // Once it has ended, all it printed is at hand.
+        QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
+        QVERIFY(daemon.process().waitForFinished(15000));
+        const QByteArray diagnostics = daemon.standardError();
+        QVERIFY2(daemon.process().exitStatus() == QProcess::NormalExit && daemon.process().exitCode() == 0,
+                 diagnostics.constData());
+        QVERIFY2(diagnostics.contains("the log cannot be sent"), diagnostics.constData());
+        QVERIFY2(!diagnostics.contains("upload failed"), diagnostics.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDaemonDisplay)

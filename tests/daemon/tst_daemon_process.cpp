@@ -24,6 +24,16 @@ bool endsWithCodeZero(QProcess &process)
            process.exitCode() == 0;
 }
 
+// Whether the daemon ends with code 0. When it does not, the test's output gets everything it
+// printed (a sanitizer report, say), which a failure message would cut short.
+bool endsCleanly(DaemonProcess &daemon)
+{
+    const bool ended = endsWithCodeZero(daemon.process());
+    if (!ended)
+        qWarning().noquote() << "The daemon printed:\n" << daemon.standardError();
+    return ended;
+}
+
 } // namespace
 
 // The daemon program as the main program meets it: a child process behind a local socket.
@@ -136,14 +146,37 @@ private slots:
             values << parts[i].body;
         QCOMPARE(values, (QList<QByteArray>{"1.0.0.6", "C9", "D9", "Debian 12(6.1.0)", "崩溃上传", "R9"}));
 
+        // The quit comes once the daemon has the server's answer: a quit during the upload is
+        // a case of its own.
+        QTRY_VERIFY(daemon.standardError().contains("upload answered"));
         QCOMPARE(daemon.process().state(), QProcess::Running);
         QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
-        // What the daemon printed says why it did not end cleanly (a sanitizer report, say).
-        const bool ended = endsWithCodeZero(daemon.process());
+        QVERIFY(endsCleanly(daemon));
         const QByteArray diagnostics = daemon.standardError();
-        QVERIFY2(ended, diagnostics.constData());
         QVERIFY(diagnostics.contains("data:"));
         QVERIFY2(!diagnostics.contains(password), diagnostics.constData());
+    }
+
+    // Told to quit while the server still holds its answer: the upload is dropped and the
+    // daemon ends cleanly (in a sanitizer build: without a leak report).
+    void quitDuringAnUploadEndsItCleanly()
+    {
+        HttpStandIn server;
+        QVERIFY(server.listen());
+        ScriptedReply never;
+        never.mode = ScriptedReply::NoAnswer;
+        server.setDefaultReply(never);
+        TestEnv::writeServiceIni({"daemon/crashUploadUrl=" + QString::fromLatin1(server.baseUrl())});
+        DaemonProcess daemon(daemonProgram());
+        QVERIFY(daemon.start());
+        QVERIFY(DaemonProcess::send({"{\"type\":\"crash\",\"remarks\":\"r\"}"}));
+        QTRY_COMPARE(server.requests().size(), 1); // the whole request is in, the answer is not
+
+        QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
+        QVERIFY(endsCleanly(daemon));
+        const QByteArray diagnostics = daemon.standardError();
+        QVERIFY2(diagnostics.contains("upload abandoned before its answer came"), diagnostics.constData());
+        QVERIFY2(!diagnostics.contains("upload failed"), diagnostics.constData());
     }
 
     void emptyUploadAddressIsLoggedClearly()

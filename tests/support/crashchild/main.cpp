@@ -3,12 +3,13 @@
 // With "change" it sets saveDongleID to "changed" after the report was first prepared.
 // With "second" another thread crashes 50 ms later, while the report may still be on its way.
 // With "storm" another thread keeps changing saveDongleID, so the report is prepared again and
-// again while the process crashes.
+// again while the process crashes; the crash comes once it has been prepared a few times over.
 #include "core/CrashReportFilter.h"
 #include "core/UserConfigUtils.h"
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -43,11 +44,16 @@ int main(int argc, char **argv)
         }).detach();
     }
     if (args.contains(QStringLiteral("storm"))) {
+        static std::atomic<int> rebuilt{0};
         std::thread([settings] {
-            for (int i = 0;; ++i)
+            for (int i = 0;; ++i) {
                 settings->setSaveDongleID(QStringLiteral("storm %1").arg(i));
+                rebuilt.fetch_add(1); // the setter returns once the report has been prepared again
+            }
         }).detach();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Crash only once the storm is under way: a loaded machine may take long to get there.
+        while (rebuilt.load() < 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (args.contains(QStringLiteral("abort")))
         std::abort();
