@@ -1,10 +1,12 @@
 #include "widgets/ImageHelper.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -162,6 +164,27 @@ void setStyleSheet(QWidget *widget, const QString &sheet)
         held->hold(sheet, widget->styleSheet());
     else
         widget->setStyleSheet(sheet);
+}
+
+namespace {
+QHash<QString, QIcon> &sharedIcons()
+{
+    // Emptied with the application, before the pixmaps' platform goes.
+    static QHash<QString, QIcon> *icons = [] {
+        qAddPostRoutine([] { sharedIcons().clear(); });
+        return new QHash<QString, QIcon>;
+    }();
+    return *icons;
+}
+} // namespace
+
+QIcon sharedIcon(const QString &path)
+{
+    QHash<QString, QIcon> &icons = sharedIcons();
+    auto it = icons.constFind(path);
+    if (it == icons.constEnd())
+        it = icons.insert(path, QIcon(checked(path)));
+    return *it;
 }
 
 QString imagePath(const QWidget *widget)

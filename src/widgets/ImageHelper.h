@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -47,6 +48,10 @@ QString styleSheetWhenShown(const QWidget *widget);
 // Sets the widget's whole style sheet, still held back for the first show when one is: for
 // a sheet made from styleSheetWhenShown (a rule added to a picture button's, say).
 void setStyleSheet(QWidget *widget, const QString &sheet);
+
+// The icon drawn from `path`, made once and shared: an icon decodes its bitmap when it is made,
+// and the language lists show the same flags in many items.
+QIcon sharedIcon(const QString &path);
 
 // What setButtonImages/setLabelImage last put on the widget (normal state), empty when nothing.
 QString imagePath(const QWidget *widget);

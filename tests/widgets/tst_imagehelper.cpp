@@ -1,8 +1,9 @@
-// Picture style sheets on widgets not shown yet wait for the first show.
+// Picture style sheets on widgets not shown yet wait for the first show; icons are shared by path.
 #include "widgets/ImageHelper.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,6 +93,15 @@ private slots:
         QVERIFY(button->styleSheet().contains(mBlue));
         button->show();
         QVERIFY(button->styleSheet().contains(mRed));
+    }
+
+    void iconsAreSharedByPath()
+    {
+        const QIcon red = ImageHelper::sharedIcon(mRed);
+        QCOMPARE(ImageHelper::sharedIcon(mRed).cacheKey(), red.cacheKey());
+        QVERIFY(ImageHelper::sharedIcon(mBlue).cacheKey() != red.cacheKey());
+        QCOMPARE(red.pixmap(20, 20).toImage().pixel(5, 5), QColor(Qt::red).rgb());
+        QCOMPARE(ImageHelper::sharedIcon(mBlue).pixmap(20, 20).toImage().pixel(5, 5), QColor(Qt::blue).rgb());
     }
 };
 

@@ -388,7 +388,7 @@ const LanguageItem kTargetLanguages[] = {
 
 QIcon flag(const char *name)
 {
-    return QIcon(MainWindowForm::vectorPicture(
+    return ImageHelper::sharedIcon(MainWindowForm::vectorPicture(
         QStringLiteral("17flag/"), QStringLiteral("image_flag_chinese_%1.png").arg(QLatin1String(name))));
 }
 

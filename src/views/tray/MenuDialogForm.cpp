@@ -227,7 +227,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
         if (testingFirst)
             box->addItem(QIcon(kVectors + QStringLiteral("right_click_btn_testing.svg")), QString());
         for (const QString &word : words)
-            box->addItem(QIcon(translateLanguageIcon(word)), QString());
+            box->addItem(ImageHelper::sharedIcon(translateLanguageIcon(word)), QString());
         return box;
     };
     mComboVoiceTranslateTarLanguage = translateCombo("mComboVoiceTranslateTarLanguage", 2, false);
