@@ -1,9 +1,12 @@
 #include "widgets/ImageHelper.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -17,6 +20,81 @@ QString checked(const QString &path)
     if (!QFile::exists(path))
         qWarning() << "ImageHelper: missing picture" << path;
     return path;
+}
+
+// Holds a widget's style sheet back until the widget's first show event, which comes before
+// its first paint. A sheet set earlier has its pictures decoded when it is set and on every
+// polish, shown or not: most windows are made at start and shown much later, if ever.
+// A sheet set on the widget in between wins over the held one.
+class SheetOnFirstShow : public QObject
+{
+public:
+    // Not a child of the widget: its children stay what the form made.
+    SheetOnFirstShow(QWidget *widget, const QString &sheet)
+        : mSheet(sheet)
+        , mSheetBefore(widget->styleSheet())
+    {
+        held().insert(widget, this);
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this, widget] {
+            held().remove(widget);
+            deleteLater();
+        });
+    }
+
+    static QHash<const QWidget *, SheetOnFirstShow *> &held()
+    {
+        static QHash<const QWidget *, SheetOnFirstShow *> sheets;
+        return sheets;
+    }
+
+    // What the widget will show with: the held sheet unless one was set in between.
+    QString sheetOnShow(const QWidget *widget) const
+    {
+        return widget->styleSheet() == mSheetBefore ? mSheet : widget->styleSheet();
+    }
+
+    void hold(const QString &sheet, const QString &sheetBefore)
+    {
+        mSheet = sheet;
+        mSheetBefore = sheetBefore;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = static_cast<QWidget *>(watched);
+            widget->removeEventFilter(this);
+            held().remove(widget);
+            if (widget->styleSheet() == mSheetBefore)
+                widget->setStyleSheet(mSheet);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString mSheet;
+    QString mSheetBefore;
+};
+
+SheetOnFirstShow *heldSheet(const QWidget *widget)
+{
+    return SheetOnFirstShow::held().value(widget);
+}
+
+// `sheet` on the widget now when it is shown, else at its first show.
+void setSheetWhenShown(QWidget *widget, const QString &sheet)
+{
+    if (widget->isVisible()) {
+        widget->setStyleSheet(sheet);
+        return;
+    }
+    SheetOnFirstShow *held = heldSheet(widget);
+    if (held)
+        held->hold(sheet, widget->styleSheet());
+    else
+        new SheetOnFirstShow(widget, sheet);
 }
 
 } // namespace
@@ -36,7 +114,7 @@ void setButtonImages(QAbstractButton *button, const QString &normal, const QStri
                        "QAbstractButton:hover{border-image:url(%2);}"
                        "QAbstractButton:pressed{border-image:url(%3);}")
             .arg(checked(normal), checked(hover), checked(pressed));
-    button->setStyleSheet(sheet);
+    setSheetWhenShown(button, sheet);
     button->setProperty(kImageProperty, normal);
     button->setProperty(kHoverImageProperty, hover);
     button->setProperty(kPressedImageProperty, pressed);
@@ -49,48 +127,18 @@ void setLabelImage(QLabel *label, const QString &path)
     label->setProperty(kImageProperty, path);
 }
 
-namespace {
 // One style rule on the widget, picked by its object name, drawing the picture as `kind`.
 void setImageRule(QWidget *widget, const QString &kind, const QString &path, const QString &extraStyle)
 {
-    widget->setStyleSheet(QStringLiteral("#%1{border:none;%2:url(%3);%4}")
-                              .arg(widget->objectName(), kind, checked(path), extraStyle));
+    setSheetWhenShown(widget, QStringLiteral("#%1{border:none;%2:url(%3);%4}")
+                                  .arg(widget->objectName(), kind, checked(path), extraStyle));
     widget->setProperty(kImageProperty, path);
 }
-
-// Holds a widget's style sheet back until the widget's first show event, which comes before
-// its first paint. A sheet set earlier has its pictures decoded when it is set and on every
-// polish, shown or not.
-class SheetOnFirstShow : public QObject
-{
-public:
-    SheetOnFirstShow(QWidget *widget, const QString &sheet)
-        : QObject(widget)
-        , mSheet(sheet)
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *widget = static_cast<QWidget *>(watched);
-            widget->removeEventFilter(this);
-            widget->setStyleSheet(mSheet);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QString mSheet;
-};
-} // namespace
 
 void setImageSheetOnFirstShow(QWidget *widget, const QString &sheet, const QString &path)
 {
     checked(path);
-    new SheetOnFirstShow(widget, sheet);
+    setSheetWhenShown(widget, sheet);
     widget->setProperty(kImageProperty, path);
 }
 
@@ -102,6 +150,41 @@ void setBackgroundImage(QWidget *widget, const QString &path, const QString &ext
 void setStyledImage(QWidget *widget, const QString &kind, const QString &path)
 {
     setImageRule(widget, kind, path, QString());
+}
+
+QString styleSheetWhenShown(const QWidget *widget)
+{
+    const SheetOnFirstShow *held = heldSheet(widget);
+    return held ? held->sheetOnShow(widget) : widget->styleSheet();
+}
+
+void setStyleSheet(QWidget *widget, const QString &sheet)
+{
+    if (SheetOnFirstShow *held = heldSheet(widget))
+        held->hold(sheet, widget->styleSheet());
+    else
+        widget->setStyleSheet(sheet);
+}
+
+namespace {
+QHash<QString, QIcon> &sharedIcons()
+{
+    // Emptied with the application, before the pixmaps' platform goes.
+    static QHash<QString, QIcon> *icons = [] {
+        qAddPostRoutine([] { sharedIcons().clear(); });
+        return new QHash<QString, QIcon>;
+    }();
+    return *icons;
+}
+} // namespace
+
+QIcon sharedIcon(const QString &path)
+{
+    QHash<QString, QIcon> &icons = sharedIcons();
+    auto it = icons.constFind(path);
+    if (it == icons.constEnd())
+        it = icons.insert(path, QIcon(checked(path)));
+    return *it;
 }
 
 QString imagePath(const QWidget *widget)

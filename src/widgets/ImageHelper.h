@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -36,8 +37,21 @@ void setStyledImage(QWidget *widget, const QString &kind, const QString &path);
 
 // A style sheet drawing `path`, set only when the widget is first shown, so that its picture
 // is not decoded before: for the large backgrounds of windows made at start and shown much
-// later, if ever. The picture is recorded at once.
+// later, if ever. The picture is recorded at once. The sheets of setButtonImages,
+// setBackgroundImage and setStyledImage wait for the first show the same way when the widget
+// is not visible yet; a sheet set on the widget in the meantime wins.
 void setImageSheetOnFirstShow(QWidget *widget, const QString &sheet, const QString &path);
+
+// The style sheet the widget shows with: one held back for its first show, else its own.
+QString styleSheetWhenShown(const QWidget *widget);
+
+// Sets the widget's whole style sheet, still held back for the first show when one is: for
+// a sheet made from styleSheetWhenShown (a rule added to a picture button's, say).
+void setStyleSheet(QWidget *widget, const QString &sheet);
+
+// The icon drawn from `path`, made once and shared: an icon decodes its bitmap when it is made,
+// and the language lists show the same flags in many items.
+QIcon sharedIcon(const QString &path);
 
 // What setButtonImages/setLabelImage last put on the widget (normal state), empty when nothing.
 QString imagePath(const QWidget *widget);

@@ -152,18 +152,18 @@ private slots:
                 QCOMPARE(ImageHelper::imagePath(widget), picture(stem, 1));
                 for (int state = 1; state <= 3; ++state) {
                     QVERIFY2(QFile::exists(picture(stem, state)), qPrintable(picture(stem, state)));
-                    QVERIFY(widget->styleSheet().contains(picture(stem, state)));
+                    QVERIFY(ImageHelper::styleSheetWhenShown(widget).contains(picture(stem, state)));
                 }
                 if (stem.endsWith(QLatin1String("_d"))) {
                     const QString checked = picture(stem.chopped(2), 1);
                     QVERIFY2(QFile::exists(checked), qPrintable(checked));
-                    QVERIFY(
-                        widget->styleSheet().contains(QStringLiteral("checked{image:url(%1)").arg(checked)));
+                    QVERIFY(ImageHelper::styleSheetWhenShown(widget).contains(
+                        QStringLiteral("checked{image:url(%1)").arg(checked)));
                 } else {
                     // Vector pictures are drawn as the image, scaled into the button; bitmaps fill it.
-                    QCOMPARE(widget->styleSheet().contains(QLatin1String("border-image")), !vector);
-                    QVERIFY(
-                        widget->styleSheet().contains(QStringLiteral("image:url(%1)").arg(picture(stem, 1))));
+                    const QString sheet = ImageHelper::styleSheetWhenShown(widget);
+                    QCOMPARE(sheet.contains(QLatin1String("border-image")), !vector);
+                    QVERIFY(sheet.contains(QStringLiteral("image:url(%1)").arg(picture(stem, 1))));
                 }
             }
         }

@@ -124,8 +124,8 @@ private slots:
         const QString shutdown = set == ResolutionSet::R4096 ? ":/res_svg/5lowbat/lowbat_shut_down.svg"
                                                              : e.folder + "lowbat_shut_down.png";
         QCOMPARE(ImageHelper::imagePath(f.MouseShutdownBg), shutdown);
-        QVERIFY(
-            f.LowbatBg->styleSheet().contains(set == ResolutionSet::R4096 ? "image:url" : "background:url"));
+        QVERIFY(ImageHelper::styleSheetWhenShown(f.LowbatBg)
+                    .contains(set == ResolutionSet::R4096 ? "image:url" : "background:url"));
         QCOMPARE(ImageHelper::imagePath(f.mButtonNoLongerRemind),
                  e.folder + "lowbat_btn_no_longer_reminded_normal.png");
         for (const char *state : {ImageHelper::kHoverImageProperty, ImageHelper::kPressedImageProperty})

@@ -88,7 +88,7 @@ QStringList styleSheetPictures(QWidget *window)
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets << window;
     for (QWidget *widget : widgets) {
-        auto it = url.globalMatch(widget->styleSheet());
+        auto it = url.globalMatch(ImageHelper::styleSheetWhenShown(widget));
         while (it.hasNext())
             found << widget->objectName() + QLatin1Char(' ') + it.next().captured(1);
     }

@@ -1,4 +1,5 @@
 #include "views/common/DictationLanguages.h"
+#include "widgets/ImageHelper.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -27,7 +28,8 @@ void addPlaceholders(QComboBox *combo)
         {"中文", "chinese"}, {"粤语", "chinese"}, {"四川话", "chinese"}, {"英语", "english"}};
     for (const Row &row : rows)
         combo->addItem(
-            QIcon(QStringLiteral(":/res_svg/17flag/image_flag_chinese_%1.png").arg(QLatin1String(row.flag))),
+            ImageHelper::sharedIcon(
+                QStringLiteral(":/res_svg/17flag/image_flag_chinese_%1.png").arg(QLatin1String(row.flag))),
             QString::fromUtf8(row.name));
 }
 

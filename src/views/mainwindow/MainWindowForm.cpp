@@ -388,7 +388,7 @@ const LanguageItem kTargetLanguages[] = {
 
 QIcon flag(const char *name)
 {
-    return QIcon(MainWindowForm::vectorPicture(
+    return ImageHelper::sharedIcon(MainWindowForm::vectorPicture(
         QStringLiteral("17flag/"), QStringLiteral("image_flag_chinese_%1.png").arg(QLatin1String(name))));
 }
 
@@ -518,8 +518,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
                                 V(custom, QStringLiteral("personality_settings_btn_edit")));
     label = messageLine(CustomSettingLayout, "label", sw(0, 490, 494, 30), set.messageFontPx,
                         QStringLiteral("#F6FCFE"));
-    label->setStyleSheet(label->styleSheet() +
-                         QStringLiteral("border-top-right-radius:3px;border-bottom-right-radius:3px;"));
+    ImageHelper::setStyleSheet(
+        label, ImageHelper::styleSheetWhenShown(label) +
+                   QStringLiteral("border-top-right-radius:3px;border-bottom-right-radius:3px;"));
     const QString square =
         png(set, QStringLiteral("PreferenceSetting/"), QStringLiteral("app_setting_btn_box_square000"));
     mCheckFuzzySearchOnOff = indicatorButton<QCheckBox>(
@@ -647,11 +648,12 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
             MouseSettingLayout, name, sw(270, 510, 80, 22), dm + stem + QStringLiteral("_disabled.png"),
             dm + stem + QStringLiteral("_disabled.png"), dm + stem + QStringLiteral("_normal.png"),
             dm + stem + QStringLiteral("_normal.png"));
-        box->setStyleSheet(
-            box->styleSheet().replace(
+        ImageHelper::setStyleSheet(
+            box,
+            ImageHelper::styleSheetWhenShown(box).replace(
                 QStringLiteral("::indicator{width:%1px;height:%2px;}").arg(box->width()).arg(box->height()),
                 QStringLiteral("::indicator{width:%1px;height:%1px;}").arg(set.scaled(20))) +
-            QStringLiteral("QCheckBox{font:15px \"Noto Sans S Chinese Medium\";color:#676d6d;}"));
+                QStringLiteral("QCheckBox{font:15px \"Noto Sans S Chinese Medium\";color:#676d6d;}"));
         box->setText(QString::fromUtf8(text));
         box->setCheckable(true);
         box->setEnabled(false);
@@ -732,8 +734,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     const auto prefSwitch = [&](QWidget *parent, const char *name, int x, int y) {
         auto *box = appSwitch(name, x, y);
         box->setParent(parent);
-        box->setStyleSheet(box->styleSheet() +
-                           QStringLiteral("QCheckBox{font:15px \"思源黑体 CN Regular\";color:#676d6d;}"));
+        ImageHelper::setStyleSheet(
+            box, ImageHelper::styleSheetWhenShown(box) +
+                     QStringLiteral("QCheckBox{font:15px \"思源黑体 CN Regular\";color:#676d6d;}"));
         return box;
     };
     mPSCheckBoxClick = prefSwitch(PreferenceSettingLayout, "mPSCheckBoxClick", 370, 120);
@@ -844,8 +847,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     mButtonMinimize = titleButton("mButtonMinimize", 1, "home_btn_minimize");
     mButtonClose = titleButton("mButtonClose", 2, "home_btn_close");
     mButtonMenu = titleButton("mButtonMenu", 0, "home_btn_menu");
-    mButtonMenu->setStyleSheet(mButtonMenu->styleSheet() +
-                               QStringLiteral("QPushButton::menu-indicator{image:none;}"));
+    ImageHelper::setStyleSheet(mButtonMenu, ImageHelper::styleSheetWhenShown(mButtonMenu) +
+                                                QStringLiteral("QPushButton::menu-indicator{image:none;}"));
     groupBox = make<QGroupBox>(Shadow, "groupBox", set.groupBox);
     groupBox->setStyleSheet(QStringLiteral("QGroupBox{background:white;border:none;}"));
     const auto tab = [&](const char *name, int index, const char *stem) {

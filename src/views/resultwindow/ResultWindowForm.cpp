@@ -1,7 +1,7 @@
 #include "views/resultwindow/ResultWindowForm.h"
 
-#include "views/resultwindow/ResultWindowSets.h"
 #include "views/common/SelectionPictures.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "widgets/ImageHelper.h"
 #include "widgets/Label.h"
 #include "widgets/TextEdit.h"
@@ -86,7 +86,7 @@ void setButton(QPushButton *button, const ResultWindowSet &set, const QString &n
         button->setProperty(ImageHelper::kPressedImageProperty, pressed);
     }
     if (!extra.isEmpty())
-        button->setStyleSheet(button->styleSheet() + extra);
+        ImageHelper::setStyleSheet(button, ImageHelper::styleSheetWhenShown(button) + extra);
 }
 
 void setStemButton(QPushButton *button, const ResultWindowSet &set, const char *stem,

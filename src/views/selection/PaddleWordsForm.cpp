@@ -32,7 +32,8 @@ void setPictures(QPushButton *b, const PaddleWordsSet &set, const QString &stem,
     ImageHelper::setButtonImages(b, ImageHelper::resolve(folder, stem + states[0]),
                                  ImageHelper::resolve(folder, stem + states[1]),
                                  ImageHelper::resolve(folder, stem + states[2]));
-    b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton::menu-indicator{image:none;}"));
+    ImageHelper::setStyleSheet(b, ImageHelper::styleSheetWhenShown(b) +
+                                      QStringLiteral("QPushButton::menu-indicator{image:none;}"));
 }
 
 const QStringList kNumbered = {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")};

@@ -227,7 +227,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
         if (testingFirst)
             box->addItem(QIcon(kVectors + QStringLiteral("right_click_btn_testing.svg")), QString());
         for (const QString &word : words)
-            box->addItem(QIcon(translateLanguageIcon(word)), QString());
+            box->addItem(ImageHelper::sharedIcon(translateLanguageIcon(word)), QString());
         return box;
     };
     mComboVoiceTranslateTarLanguage = translateCombo("mComboVoiceTranslateTarLanguage", 2, false);
@@ -257,9 +257,9 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     mButtonHelp = button("mButtonHelp", set.help, "right_click_btn_problem");
     mButtonFeedback = button("mButtonFeedback", set.feedback, "right_click_btn_feedback");
     mButtonQuit = button("mButtonQuit", set.quit, "right_click_btn_drop_out");
-    mButtonQuit->setStyleSheet(
-        mButtonQuit->styleSheet() +
-        QStringLiteral("QAbstractButton{font:15px \"思源黑体 CN Regular\";color:#67676d;}"));
+    ImageHelper::setStyleSheet(
+        mButtonQuit, ImageHelper::styleSheetWhenShown(mButtonQuit) +
+                         QStringLiteral("QAbstractButton{font:15px \"思源黑体 CN Regular\";color:#67676d;}"));
 
     mTextDeviceName = new QLabel(Layout);
     mTextDeviceName->setObjectName(QStringLiteral("mTextDeviceName"));

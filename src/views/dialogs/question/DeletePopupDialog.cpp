@@ -1,4 +1,5 @@
 #include "views/dialogs/question/DeletePopupDialog.h"
+#include "widgets/ImageHelper.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -13,8 +14,8 @@ DeletePopupDialog::DeletePopupDialog(ResolutionSet set, QWidget *parent)
     setObjectName(QStringLiteral("DeletePopupDialog%1").arg(int(set)));
     setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
     if (set == ResolutionSet::R1600)
-        ui.outer->setStyleSheet(ui.outer->styleSheet() +
-                                QStringLiteral("QFrame#Shadow{background:#FFFFFF;}"));
+        ImageHelper::setStyleSheet(ui.outer, ImageHelper::styleSheetWhenShown(ui.outer) +
+                                                 QStringLiteral("QFrame#Shadow{background:#FFFFFF;}"));
     setWindowFlags(Qt::FramelessWindowHint);
     mPresenter = new DeletePopupPresenter(this);
     mPresenter->setParent(this);

@@ -1,0 +1,109 @@
+// Picture style sheets on widgets not shown yet wait for the first show; icons are shared by path.
+#include "widgets/ImageHelper.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestImageHelper : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString mRed;
+    QString mBlue;
+
+    QString picture(const char *name, Qt::GlobalColor colour)
+    {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = mDir.filePath(QLatin1String(name));
+        image.save(path);
+        return path;
+    }
+
+    static QRgb centre(QWidget *widget) { return widget->grab().toImage().pixel(10, 10); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        mRed = picture("red.png", Qt::red);
+        mBlue = picture("blue.png", Qt::blue);
+    }
+
+    void backgroundWaitsForFirstShow_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QRgb>("shown");
+        // 0: one picture; 1: a second picture before the show wins; 2: a sheet set directly in
+        // between wins over the held one.
+        QTest::newRow("held") << 0 << QColor(Qt::red).rgb();
+        QTest::newRow("replaced before show") << 1 << QColor(Qt::blue).rgb();
+        QTest::newRow("own sheet in between") << 2 << QColor(Qt::green).rgb();
+    }
+
+    void backgroundWaitsForFirstShow()
+    {
+        QFETCH(int, step);
+        QFETCH(QRgb, shown);
+        QFrame frame;
+        frame.setObjectName(QStringLiteral("frame"));
+        frame.resize(20, 20);
+        ImageHelper::setBackgroundImage(&frame, mRed);
+        if (step == 1)
+            ImageHelper::setBackgroundImage(&frame, mBlue);
+        if (step == 2)
+            frame.setStyleSheet(QStringLiteral("#frame{border:none;background:#00ff00;}"));
+        else
+            QVERIFY(frame.styleSheet().isEmpty());
+        const QString expected = ImageHelper::styleSheetWhenShown(&frame);
+        QCOMPARE(ImageHelper::imagePath(&frame), step == 1 ? mBlue : mRed);
+
+        frame.show();
+        QCOMPARE(frame.styleSheet(), expected);
+        QCOMPARE(ImageHelper::styleSheetWhenShown(&frame), expected);
+        QCOMPARE(centre(&frame), shown);
+    }
+
+    void shownWidgetsAndButtonsChangeAtOnce()
+    {
+        QWidget window;
+        window.resize(40, 40);
+        auto *button = new QPushButton(&window);
+        button->setGeometry(0, 0, 20, 20);
+        ImageHelper::setButtonImages(button, mRed, mRed, mRed);
+        QVERIFY(button->styleSheet().isEmpty());
+        QVERIFY(ImageHelper::styleSheetWhenShown(button).contains(mRed));
+        window.show();
+        QVERIFY(button->styleSheet().contains(mRed));
+        QCOMPARE(centre(button), QColor(Qt::red).rgb());
+
+        ImageHelper::setButtonImages(button, mBlue, mBlue, mBlue);
+        QVERIFY(button->styleSheet().contains(mBlue));
+        QCOMPARE(centre(button), QColor(Qt::blue).rgb());
+
+        // Hidden again after its first show, it is held back again until shown.
+        button->hide();
+        ImageHelper::setButtonImages(button, mRed, mRed, mRed);
+        QVERIFY(button->styleSheet().contains(mBlue));
+        button->show();
+        QVERIFY(button->styleSheet().contains(mRed));
+    }
+
+    void iconsAreSharedByPath()
+    {
+        const QIcon red = ImageHelper::sharedIcon(mRed);
+        QCOMPARE(ImageHelper::sharedIcon(mRed).cacheKey(), red.cacheKey());
+        QVERIFY(ImageHelper::sharedIcon(mBlue).cacheKey() != red.cacheKey());
+        QCOMPARE(red.pixmap(20, 20).toImage().pixel(5, 5), QColor(Qt::red).rgb());
+        QCOMPARE(ImageHelper::sharedIcon(mBlue).pixmap(20, 20).toImage().pixel(5, 5), QColor(Qt::blue).rgb());
+    }
+};
+
+QTEST_MAIN(TestImageHelper)
+#include "tst_imagehelper.moc"
