@@ -232,19 +232,25 @@ void TestX11InputHook::withoutDisplayNoHook()
     QVERIFY(off.isMouseHookInstalled());
 }
 
+// A window of the program's own at (500, 500), 200×100, that lists the button events it gets.
+struct RecordingWindow : QWidget
+{
+    explicit RecordingWindow(QStringList *seen)
+        : seen(seen)
+    {
+        setGeometry(500, 500, 200, 100);
+        show();
+    }
+    void mousePressEvent(QMouseEvent *) override { *seen << "window press"; }
+    void mouseReleaseEvent(QMouseEvent *) override { *seen << "window release"; }
+
+    QStringList *seen;
+};
+
 void TestX11InputHook::theHookSeesAPressBeforeTheWindow()
 {
-    struct Window : QWidget
-    {
-        QStringList *seen = nullptr;
-        void mousePressEvent(QMouseEvent *) override { *seen << "window press"; }
-        void mouseReleaseEvent(QMouseEvent *) override { *seen << "window release"; }
-    };
     QStringList seen;
-    Window window;
-    window.seen = &seen;
-    window.setGeometry(500, 500, 200, 100);
-    window.show();
+    RecordingWindow window(&seen);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     connect(hooks, &HookManager::signalMouseEvent, &window, [&seen](int key, int status) {
         if (key == 1 && status == 1)
@@ -271,17 +277,8 @@ void TestX11InputHook::theHookSeesAPressBeforeTheWindow()
 // hook's procedure within its first call.
 void TestX11InputHook::aModalDialogQueuedMeanwhileOpensAfterTheClick()
 {
-    struct Window : QWidget
-    {
-        QStringList *seen = nullptr;
-        void mousePressEvent(QMouseEvent *) override { *seen << "window press"; }
-        void mouseReleaseEvent(QMouseEvent *) override { *seen << "window release"; }
-    };
     QStringList seen;
-    Window window;
-    window.seen = &seen;
-    window.setGeometry(500, 500, 200, 100);
-    window.show();
+    RecordingWindow window(&seen);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QObject someoneElse;
     const auto openDialog = [&seen] {
