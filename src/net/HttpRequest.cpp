@@ -117,15 +117,18 @@ public:
             lose();
     }
 
-    // Once the reply has finished without an error.
-    void complete()
+    // Once the reply has finished: takes what is left of a body that came whole, and tells how
+    // the request ended (UnknownContentError for a body that is lost).
+    QNetworkReply::NetworkError finish()
     {
-        read();
-        if (!mLost && mDecoder && !mDecoder->finish())
-            lose();
+        if (!mLost && mReply->error() == QNetworkReply::NoError) {
+            read();
+            if (!mLost && mDecoder && !mDecoder->finish())
+                lose();
+        }
+        return mLost ? QNetworkReply::UnknownContentError : mReply->error();
     }
 
-    bool lost() const { return mLost; }
     QByteArray take() { return std::exchange(mData, QByteArray()); }
 
 private:
@@ -327,14 +330,10 @@ void HttpRequest::send(QNetworkAccessManager::Operation op, const QString &url, 
         [reply, timer, onReply, onError, replyBody] {
             timer->stop();
             timer->deleteLater();
-            if (!replyBody->lost() && reply->error() == QNetworkReply::NoError)
-                replyBody->complete();
-            if (replyBody->lost()) {
+            const QNetworkReply::NetworkError error = replyBody->finish();
+            if (error != QNetworkReply::NoError) {
                 if (onError)
-                    onError(maskedUrl(reply->url()), QNetworkReply::UnknownContentError);
-            } else if (reply->error() != QNetworkReply::NoError) {
-                if (onError)
-                    onError(maskedUrl(reply->url()), reply->error());
+                    onError(maskedUrl(reply->url()), error);
             } else if (onReply) {
                 onReply(replyBody->take());
             }
@@ -391,12 +390,8 @@ bool HttpRequest::syncGet(const QString &url, QByteArray *data)
         return false;
     }
     timer.stop();
-    if (!replyBody->lost() && reply->error() == QNetworkReply::NoError)
-        replyBody->complete();
-    if (replyBody->lost() || reply->error() != QNetworkReply::NoError) {
-        qWarning().noquote() << "error:"
-                             << errorName(replyBody->lost() ? QNetworkReply::UnknownContentError
-                                                            : reply->error());
+    if (const QNetworkReply::NetworkError error = replyBody->finish(); error != QNetworkReply::NoError) {
+        qWarning().noquote() << "error:" << errorName(error);
         release();
         return false;
     }
