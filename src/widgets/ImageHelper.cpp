@@ -166,6 +166,11 @@ void setStyleSheet(QWidget *widget, const QString &sheet)
         widget->setStyleSheet(sheet);
 }
 
+void appendStyleSheet(QWidget *widget, const QString &rules)
+{
+    setStyleSheet(widget, styleSheetWhenShown(widget) + rules);
+}
+
 namespace {
 QHash<QString, QIcon> &sharedIcons()
 {

@@ -48,6 +48,8 @@ QString styleSheetWhenShown(const QWidget *widget);
 // Sets the widget's whole style sheet, still held back for the first show when one is: for
 // a sheet made from styleSheetWhenShown (a rule added to a picture button's, say).
 void setStyleSheet(QWidget *widget, const QString &sheet);
+// Adds rules to the end of the sheet the widget shows with.
+void appendStyleSheet(QWidget *widget, const QString &rules);
 
 // The icon drawn from `path`, made once and shared: an icon decodes its bitmap when it is made,
 // and the language lists show the same flags in many items.

@@ -518,9 +518,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
                                 V(custom, QStringLiteral("personality_settings_btn_edit")));
     label = messageLine(CustomSettingLayout, "label", sw(0, 490, 494, 30), set.messageFontPx,
                         QStringLiteral("#F6FCFE"));
-    ImageHelper::setStyleSheet(
-        label, ImageHelper::styleSheetWhenShown(label) +
-                   QStringLiteral("border-top-right-radius:3px;border-bottom-right-radius:3px;"));
+    ImageHelper::appendStyleSheet(
+        label, QStringLiteral("border-top-right-radius:3px;border-bottom-right-radius:3px;"));
     const QString square =
         png(set, QStringLiteral("PreferenceSetting/"), QStringLiteral("app_setting_btn_box_square000"));
     mCheckFuzzySearchOnOff = indicatorButton<QCheckBox>(
@@ -734,9 +733,8 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     const auto prefSwitch = [&](QWidget *parent, const char *name, int x, int y) {
         auto *box = appSwitch(name, x, y);
         box->setParent(parent);
-        ImageHelper::setStyleSheet(
-            box, ImageHelper::styleSheetWhenShown(box) +
-                     QStringLiteral("QCheckBox{font:15px \"思源黑体 CN Regular\";color:#676d6d;}"));
+        ImageHelper::appendStyleSheet(
+            box, QStringLiteral("QCheckBox{font:15px \"思源黑体 CN Regular\";color:#676d6d;}"));
         return box;
     };
     mPSCheckBoxClick = prefSwitch(PreferenceSettingLayout, "mPSCheckBoxClick", 370, 120);
@@ -847,8 +845,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     mButtonMinimize = titleButton("mButtonMinimize", 1, "home_btn_minimize");
     mButtonClose = titleButton("mButtonClose", 2, "home_btn_close");
     mButtonMenu = titleButton("mButtonMenu", 0, "home_btn_menu");
-    ImageHelper::setStyleSheet(mButtonMenu, ImageHelper::styleSheetWhenShown(mButtonMenu) +
-                                                QStringLiteral("QPushButton::menu-indicator{image:none;}"));
+    ImageHelper::appendStyleSheet(mButtonMenu, QStringLiteral("QPushButton::menu-indicator{image:none;}"));
     groupBox = make<QGroupBox>(Shadow, "groupBox", set.groupBox);
     groupBox->setStyleSheet(QStringLiteral("QGroupBox{background:white;border:none;}"));
     const auto tab = [&](const char *name, int index, const char *stem) {

@@ -86,7 +86,7 @@ void setButton(QPushButton *button, const ResultWindowSet &set, const QString &n
         button->setProperty(ImageHelper::kPressedImageProperty, pressed);
     }
     if (!extra.isEmpty())
-        ImageHelper::setStyleSheet(button, ImageHelper::styleSheetWhenShown(button) + extra);
+        ImageHelper::appendStyleSheet(button, extra);
 }
 
 void setStemButton(QPushButton *button, const ResultWindowSet &set, const char *stem,

@@ -32,8 +32,7 @@ void setPictures(QPushButton *b, const PaddleWordsSet &set, const QString &stem,
     ImageHelper::setButtonImages(b, ImageHelper::resolve(folder, stem + states[0]),
                                  ImageHelper::resolve(folder, stem + states[1]),
                                  ImageHelper::resolve(folder, stem + states[2]));
-    ImageHelper::setStyleSheet(b, ImageHelper::styleSheetWhenShown(b) +
-                                      QStringLiteral("QPushButton::menu-indicator{image:none;}"));
+    ImageHelper::appendStyleSheet(b, QStringLiteral("QPushButton::menu-indicator{image:none;}"));
 }
 
 const QStringList kNumbered = {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")};

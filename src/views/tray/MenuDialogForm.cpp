@@ -257,9 +257,8 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     mButtonHelp = button("mButtonHelp", set.help, "right_click_btn_problem");
     mButtonFeedback = button("mButtonFeedback", set.feedback, "right_click_btn_feedback");
     mButtonQuit = button("mButtonQuit", set.quit, "right_click_btn_drop_out");
-    ImageHelper::setStyleSheet(
-        mButtonQuit, ImageHelper::styleSheetWhenShown(mButtonQuit) +
-                         QStringLiteral("QAbstractButton{font:15px \"思源黑体 CN Regular\";color:#67676d;}"));
+    ImageHelper::appendStyleSheet(
+        mButtonQuit, QStringLiteral("QAbstractButton{font:15px \"思源黑体 CN Regular\";color:#67676d;}"));
 
     mTextDeviceName = new QLabel(Layout);
     mTextDeviceName->setObjectName(QStringLiteral("mTextDeviceName"));

@@ -14,8 +14,7 @@ DeletePopupDialog::DeletePopupDialog(ResolutionSet set, QWidget *parent)
     setObjectName(QStringLiteral("DeletePopupDialog%1").arg(int(set)));
     setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
     if (set == ResolutionSet::R1600)
-        ImageHelper::setStyleSheet(ui.outer, ImageHelper::styleSheetWhenShown(ui.outer) +
-                                                 QStringLiteral("QFrame#Shadow{background:#FFFFFF;}"));
+        ImageHelper::appendStyleSheet(ui.outer, QStringLiteral("QFrame#Shadow{background:#FFFFFF;}"));
     setWindowFlags(Qt::FramelessWindowHint);
     mPresenter = new DeletePopupPresenter(this);
     mPresenter->setParent(this);
