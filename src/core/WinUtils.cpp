@@ -141,7 +141,8 @@ QString WinUtils::textAsTyped(const QString &text)
 {
     QString typed;
     typed.reserve(text.size());
-    for (int i = 0; i < text.size(); i += typedCharacterSize(text, i)) {
+    for (int i = 0, size = 0; i < text.size(); i += size) {
+        size = typedCharacterSize(text, i);
         const char16_t unit = text.at(i).unicode();
         if (unit == 0)
             break;
@@ -149,7 +150,7 @@ QString WinUtils::textAsTyped(const QString &text)
             typed += QLatin1Char(' ');
             if (unit == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
-        } else if (typedCharacterSize(text, i) == 2) {
+        } else if (size == 2) {
             typed += text.midRef(i, 2);
         } else if (unit >= 0x20 && !(unit >= 0x7F && unit < 0xA0) && !QChar::isSurrogate(unit)) {
             // A surrogate without its partner is no character: the injector would drop it.
