@@ -1,6 +1,7 @@
 #include "views/common/ComboBox.h"
 
 #include <QDebug>
+#include <QListView>
 #include <QStyledItemDelegate>
 
 ComboBox::ComboBox(QWidget *parent)
@@ -10,6 +11,12 @@ ComboBox::ComboBox(QWidget *parent)
 void ComboBox::initItemDelegate()
 {
     setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void ComboBox::setUniformRows()
+{
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
 }
 
 void ComboBox::showPopup()

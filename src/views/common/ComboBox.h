@@ -14,6 +14,9 @@ public:
     bool isPopupVisible() const { return mPopupShown; }
     // The item rules of the style sheet (height, hover, selection) apply only with a styled delegate.
     void initItemDelegate();
+    // Every row as high as the first: the list then measures one row instead of each, every time
+    // its style or font changes. For lists whose rows all carry a picture of one size.
+    void setUniformRows();
 
     void showPopup() override;
     void hidePopup() override;

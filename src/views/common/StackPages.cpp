@@ -9,7 +9,8 @@ namespace StackPages {
 
 QWidget *page(QStackedWidget *stack, const char *name)
 {
-    auto *widget = new QWidget();
+    // Made in the stack: moving a finished page into a styled parent would polish it twice.
+    auto *widget = new QWidget(stack);
     widget->setObjectName(QLatin1String(name));
     stack->addWidget(widget);
     return widget;

@@ -225,7 +225,7 @@ const QStringList kCommandTypes{QStringLiteral("网页"), QStringLiteral("程序
 const QStringList kCommandTypeIcons{QStringLiteral("web"), QStringLiteral("file"), QStringLiteral("folder"),
                                     QStringLiteral("hot_key"), QStringLiteral("text")};
 
-CommandPage buildCommandPage(const MainWindowSet &set, bool add)
+CommandPage buildCommandPage(QWidget *stack, const MainWindowSet &set, bool add)
 {
     const QString topic = QStringLiteral("2personality_settings/");
     const auto n = [add](const char *suffix) {
@@ -234,7 +234,7 @@ CommandPage buildCommandPage(const MainWindowSet &set, bool add)
         return names.constLast().constData();
     };
     CommandPage p{};
-    p.page = new QWidget;
+    p.page = new QWidget(stack);
     p.page->setObjectName(add ? QStringLiteral("AddCommandLayout") : QStringLiteral("EditCommandLayout"));
     p.bg = pictureFrame(
         p.page, add ? "AddCommandBg" : "EditCommandBg", set.scaled(0, 0, 494, 552),
@@ -447,7 +447,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     };
 
     // Page 0: device.
-    TessorLayout = new QWidget;
+    TessorLayout = new QWidget(stackedWidget);
     TessorLayout->setObjectName(QStringLiteral("TessorLayout"));
     TessorBg = make<QLabel>(TessorLayout, "TessorBg", QRect(-1, 0, page.width(), page.height() + 1));
     const QString homePicture = V(home, QStringLiteral("home_panel_background_1.svg"));
@@ -476,7 +476,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(TessorLayout);
 
     // Page 1: command words and hot words.
-    CustomSettingLayout = new QWidget;
+    CustomSettingLayout = new QWidget(stackedWidget);
     CustomSettingLayout->setObjectName(QStringLiteral("CustomSettingLayout"));
     CustomSettingLayout->setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
     CustomSettingBgFrame = pictureFrame(CustomSettingLayout, "CustomSettingBgFrame", page, blue);
@@ -496,14 +496,14 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
                                       V(custom, QStringLiteral("personality_settings_btn_hot_word2.svg")),
                                       V(custom, QStringLiteral("personality_settings_btn_hot_word2.svg")));
     mStackedCustomWord = make<QStackedWidget>(CustomSettingLayout, "mStackedCustomWord", sw(0, 70, 494, 296));
-    CommandWord = new QWidget;
+    CommandWord = new QWidget(mStackedCustomWord);
     CommandWord->setObjectName(QStringLiteral("CommandWord"));
     label_2 = make<QLabel>(CommandWord, "label_2", sw(0, 0, 494, 43));
     ImageHelper::setLabelImage(label_2, V(custom, QStringLiteral("personality_settings_bar_menu1.svg")));
     mCustomTableCommandWord = make<QTableWidget>(CommandWord, "mCustomTableCommandWord", sw(0, 42, 494, 254));
     configureTable(mCustomTableCommandWord, set, 3, 140, 10, 24);
     mStackedCustomWord->addWidget(CommandWord);
-    HotWord = new QWidget;
+    HotWord = new QWidget(mStackedCustomWord);
     HotWord->setObjectName(QStringLiteral("HotWord"));
     mCustomTableHotWord = make<QTableWidget>(HotWord, "mCustomTableHotWord", sw(0, 42, 494, 254));
     configureTable(mCustomTableHotWord, set, 2, 130, 55, 21);
@@ -528,13 +528,14 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(CustomSettingLayout);
 
     // Page 2: application settings.
-    AppSettingLayout = new QWidget;
+    AppSettingLayout = new QWidget(stackedWidget);
     AppSettingLayout->setObjectName(QStringLiteral("AppSettingLayout"));
     AppSettingBgFrame = pictureFrame(AppSettingLayout, "AppSettingBgFrame", page,
                                      V(app, QStringLiteral("app_setting_background.svg")));
     const auto languageCombo = [&](const char *name, int y) {
         auto *combo = make<ComboBox>(AppSettingLayout, name,
                                      QRect(set.scaled(100), set.scaled(y), set.scaled(344), set.fieldHeight));
+        combo->setUniformRows();
         combo->setIconSize(set.flagIcon);
         combo->setStyleSheet(languageComboSheet(set));
         return combo;
@@ -590,7 +591,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(AppSettingLayout);
 
     // Page 3: mouse settings.
-    MouseSettingLayout = new QWidget;
+    MouseSettingLayout = new QWidget(stackedWidget);
     MouseSettingLayout->setObjectName(QStringLiteral("MouseSettingLayout"));
     ImageHelper::setImageSheetOnFirstShow(
         MouseSettingLayout, QStringLiteral("border:none;background-image:url(%1);").arg(blue), blue);
@@ -686,7 +687,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(MouseSettingLayout);
 
     // Pages 4 and 5.
-    const CommandPage ac = buildCommandPage(set, true);
+    const CommandPage ac = buildCommandPage(stackedWidget, set, true);
     AddCommandLayout = ac.page;
     AddCommandBg = ac.bg;
     mACComboCommandType = ac.combo;
@@ -705,7 +706,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     mACButtonSave = ac.save;
     mACButtonCancel = ac.cancel;
     stackedWidget->addWidget(AddCommandLayout);
-    const CommandPage ec = buildCommandPage(set, false);
+    const CommandPage ec = buildCommandPage(stackedWidget, set, false);
     EditCommandLayout = ec.page;
     EditCommandBg = ec.bg;
     mECComboCommandType = ec.combo;
@@ -726,7 +727,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(EditCommandLayout);
 
     // Page 6: input preferences.
-    PreferenceSettingLayout = new QWidget;
+    PreferenceSettingLayout = new QWidget(stackedWidget);
     PreferenceSettingLayout->setObjectName(QStringLiteral("PreferenceSettingLayout"));
     PreferenceSettingBg = pictureFrame(PreferenceSettingLayout, "PreferenceSettingBg", page,
                                        V(app, QStringLiteral("app_setting_preferences.svg")));
@@ -764,7 +765,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(PreferenceSettingLayout);
 
     // Page 7: network proxy.
-    ProxySettingLayout = new QWidget;
+    ProxySettingLayout = new QWidget(stackedWidget);
     ProxySettingLayout->setObjectName(QStringLiteral("ProxySettingLayout"));
     ProxySettingBg =
         pictureFrame(ProxySettingLayout, "ProxySettingBg", page,
@@ -813,7 +814,7 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     stackedWidget->addWidget(ProxySettingLayout);
 
     // Page 8: hot-word editor.
-    AddHotWord = new QWidget;
+    AddHotWord = new QWidget(stackedWidget);
     AddHotWord->setObjectName(QStringLiteral("AddHotWord"));
     const QString hotBg = V(custom, QStringLiteral("personality_settings_editi_hot_words_bg.svg"));
     ImageHelper::setImageSheetOnFirstShow(

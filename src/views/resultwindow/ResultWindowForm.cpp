@@ -169,7 +169,7 @@ void raiseInOrder(std::initializer_list<QWidget *> bottomToTop)
 void buildDictationPage(ResultWindowUi &ui, const ResultWindowSet &set, const ResultFormData &form,
                         bool fixed)
 {
-    ui.DictationView = new QWidget;
+    ui.DictationView = new QWidget(ui.mStackedWidget);
     ui.DictationView->setObjectName(QStringLiteral("DictationView"));
     ui.DictationView->setStyleSheet(QStringLiteral("background-color:#00000000;"));
 
@@ -206,7 +206,7 @@ void buildDictationPage(ResultWindowUi &ui, const ResultWindowSet &set, const Re
 void buildTranslatePage(ResultWindowUi &ui, const ResultWindowSet &set, const ResultFormData &form,
                         bool fixed)
 {
-    ui.TranslateView = new QWidget;
+    ui.TranslateView = new QWidget(ui.mStackedWidget);
     ui.TranslateView->setObjectName(QStringLiteral("TranslateView"));
     ui.TranslateShadow = makeFrame(ui.TranslateView, "TranslateShadow", QRect(QPoint(0, 0), form.window));
     ui.TranslateLayout = makeFrame(ui.TranslateShadow, "TranslateLayout", form.translateLayout);
@@ -286,7 +286,7 @@ void buildTranslatePage(ResultWindowUi &ui, const ResultWindowSet &set, const Re
 
 void buildInitPage(ResultWindowUi &ui, const ResultWindowSet &set, const ResultFormData &form, bool fixed)
 {
-    ui.TranslateInitView = new QWidget;
+    ui.TranslateInitView = new QWidget(ui.mStackedWidget);
     ui.TranslateInitView->setObjectName(QStringLiteral("TranslateInitView"));
     if (fixed)
         ui.TranslateInitView->setContextMenuPolicy(Qt::NoContextMenu);
@@ -342,7 +342,7 @@ void buildInitPage(ResultWindowUi &ui, const ResultWindowSet &set, const ResultF
 void buildSingleKeyPage(ResultWindowUi &ui, const ResultWindowSet &set, const ResultFormData &form,
                         bool fixed)
 {
-    ui.SingleKeyView = new QWidget;
+    ui.SingleKeyView = new QWidget(ui.mStackedWidget);
     ui.SingleKeyView->setObjectName(QStringLiteral("SingleKeyView"));
     QWidget *parent = ui.SingleKeyView;
     if (!form.singleKeyShadow.isEmpty()) {

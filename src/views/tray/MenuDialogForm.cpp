@@ -179,6 +179,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
 
     // The dictation combo: a bar picture with its own arrows, or framed like its mirror below.
     mComboDictationLanguage = combo(Layout, "mComboDictationLanguage", set, 0);
+    mComboDictationLanguage->setUniformRows();
     const QString dictationList =
         listStyle(QStringLiteral("15px \"Noto Sans S Chinese DemiLight\""), QStringLiteral("#676d6d"), 5);
     if (set.framedDictationPx) {
@@ -202,6 +203,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     DictationLanguages::addPlaceholders(mComboDictationLanguage);
 
     mComboVoiceTranslateSrcLanguage = combo(Layout, "mComboVoiceTranslateSrcLanguage", set, 1);
+    mComboVoiceTranslateSrcLanguage->setUniformRows();
     mComboVoiceTranslateSrcLanguage->setStyleSheet(framedStyle(set, set.framedDictationPx));
     mComboVoiceTranslateSrcLanguage->setIconSize(set.voiceSourceIcon);
     mComboVoiceTranslateSrcLanguage->setFocusPolicy(Qt::NoFocus);
@@ -222,6 +224,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     const QStringList words = translateLanguageWords();
     const auto translateCombo = [&](const char *name, int row, bool testingFirst) {
         ComboBox *box = combo(Layout, name, set, row);
+        box->setUniformRows();
         box->setStyleSheet(translateStyle);
         box->setIconSize(set.translateIcon);
         if (testingFirst)

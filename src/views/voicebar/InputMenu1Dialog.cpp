@@ -169,7 +169,7 @@ void InputMenu1Dialog::setupUi(const InputMenuSet &set)
         QStringLiteral("QFrame{background-color:#FFFFFF;border:%1px solid #73ADE6;border-radius:1px;}")
             .arg(set.borderPx);
 
-    Menu1 = new QWidget;
+    Menu1 = new QWidget(stackedWidget);
     Menu1->setObjectName(QStringLiteral("Menu1"));
     Menu1ShadowFrame = frame(Menu1, "Menu1ShadowFrame", whole);
     Menu1BgFrame = frame(Menu1ShadowFrame, "Menu1BgFrame", set.menu1Bg);
@@ -184,7 +184,7 @@ void InputMenu1Dialog::setupUi(const InputMenuSet &set)
     Menu1ButtonQuit = entry(Menu1BgFrame, "Menu1ButtonQuit", set.menu1Quit, set, "quit");
     stackedWidget->addWidget(Menu1);
 
-    Menu2 = new QWidget;
+    Menu2 = new QWidget(stackedWidget);
     Menu2->setObjectName(QStringLiteral("Menu2"));
     Menu2ShadowFrame = frame(Menu2, "Menu2ShadowFrame", whole);
     Menu2BgFrame = frame(Menu2ShadowFrame, "Menu2BgFrame", whole);

@@ -1,5 +1,6 @@
 #include "views/dialogs/userguidance/UserGuidanceDialogForm.h"
 
+#include "views/common/StackPages.h"
 #include "widgets/ImageHelper.h"
 
 #include <QDialog>
@@ -34,14 +35,6 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const QRect &geome
     };
     ImageHelper::setButtonImages(button, picture(1), picture(2), picture(3));
     return button;
-}
-
-QWidget *page(QStackedWidget *stack, const char *name)
-{
-    auto *widget = new QWidget();
-    widget->setObjectName(QLatin1String(name));
-    stack->addWidget(widget);
-    return widget;
 }
 
 QFrame *pageFrame(QWidget *parent, const char *name, const QSize &size)
@@ -90,7 +83,7 @@ void UserGuidanceDialogForm::setupUi(QDialog *dialog, const UserGuidanceDialogSe
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setGeometry(QRect(QPoint(0, 0), set.size));
 
-    mPageNoAudioOrHid = page(stackedWidget, "mPageNoAudioOrHid");
+    mPageNoAudioOrHid = StackPages::page(stackedWidget, "mPageNoAudioOrHid");
     mFrameNDBg = pageFrame(mPageNoAudioOrHid, "mFrameNDBg", set.size);
     const QString heading0 = set.set == ResolutionSet::R1366
                                  ? QStringLiteral("您好，软件没有正常检测到您的接收器，请确认以下操作：\n")
@@ -103,14 +96,14 @@ void UserGuidanceDialogForm::setupUi(QDialog *dialog, const UserGuidanceDialogSe
     mButtonNDNoRemind =
         pictureButton(mFrameNDBg, "mButtonNDNoRemind", set.noRemindPage0, kCheckInput, "input_not_remind");
 
-    mPageAudioDeviceError = page(stackedWidget, "mPageAudioDeviceError");
+    mPageAudioDeviceError = StackPages::page(stackedWidget, "mPageAudioDeviceError");
     mFrameADRBg = pageFrame(mPageAudioDeviceError, "mFrameADRBg", set.size);
     ImageHelper::setStyledImage(mFrameADRBg, QStringLiteral("border-image"),
                                 kGuide + QStringLiteral("guide2.svg"));
     mButtonADRNoRemind =
         pictureButton(mFrameADRBg, "mButtonADRNoRemind", set.noRemind, kCheckInput, "input_not_remind");
 
-    mPageKillSoftIntercept = page(stackedWidget, "mPageKillSoftIntercept");
+    mPageKillSoftIntercept = StackPages::page(stackedWidget, "mPageKillSoftIntercept");
     mFrameKSIBg = pageFrame(mPageKillSoftIntercept, "mFrameKSIBg", set.size);
     mButtonKSINoRemind =
         pictureButton(mFrameKSIBg, "mButtonKSINoRemind", set.noRemind, kCheckInput, "input_not_remind");
@@ -122,7 +115,7 @@ void UserGuidanceDialogForm::setupUi(QDialog *dialog, const UserGuidanceDialogSe
                    QStringLiteral("1、请退出360等相关杀毒软件。\n\n2、请把360等杀毒软件更新到最新版本。"));
     label_4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    mPageInputMethodIntercept = page(stackedWidget, "mPageInputMethodIntercept");
+    mPageInputMethodIntercept = StackPages::page(stackedWidget, "mPageInputMethodIntercept");
     mFrameIMBg = pageFrame(mPageInputMethodIntercept, "mFrameIMBg", set.size);
     label_5 = text(
         mFrameIMBg, "label_5", scaled(50, 150, 711, 241), set.inputMethodTextPx, false,
