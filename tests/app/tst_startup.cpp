@@ -138,7 +138,9 @@ private slots:
         makeFolder(true);
         QProcess *first = start();
         QTRY_VERIFY_WITH_TIMEOUT(logHas("current deskRect:"), 10000);
-        const QString line = QString::fromUtf8(read(AppPaths::logFilePath())).trimmed();
+        // The first line; more may have followed by the time the file is read.
+        const QString line =
+            QString::fromUtf8(read(AppPaths::logFilePath())).section(QStringLiteral("\r\n"), 0, 0);
         QVERIFY2(
             QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} Debug: "
                                               "File:\\(\\S*QMain\\.cpp\\) Line:\\(\\d+\\) "
