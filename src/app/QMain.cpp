@@ -11,6 +11,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstanceLock.h"
 #include "views/mainwindow/MainWindowLeaves.h"
+#include "widgets/PolishOnShow.h"
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -86,6 +87,8 @@ int qMain(int argc, char **argv)
     // The windows made at start hold more pictures than the default 10 MB cache: with it, style
     // sheets polished after the form was built decoded many of them a second time.
     QPixmapCache::setCacheLimit(32 * 1024);
+    // The windows made below are polished when they first show, not all when the loop starts.
+    PolishOnShow::install(app);
 
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     qDebug() << "current deskRect: " << desk.width() << desk.height();

@@ -3,6 +3,8 @@
 //   views_gallery [output folder] [family ...]     (QT_QPA_PLATFORM=offscreen works)
 #include "Gallery.h"
 
+#include "widgets/PolishOnShow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -27,6 +29,8 @@ GalleryRegistration::GalleryRegistration(GalleryFamily family)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // As in the program: a window's widgets are polished when it first shows.
+    PolishOnShow::install(&app);
     const QStringList args = app.arguments().mid(1);
     const QString folder = args.value(0, QDir::currentPath());
     const QStringList only = args.mid(1);
