@@ -39,13 +39,14 @@ inline double shareStandingOut(const QString &picture, const QSize &size, const 
     return double(standing) / double(size.width() * size.height());
 }
 
-// The words of the <text> elements of a vector picture, in drawing order.
+// The words drawn in a vector picture, in drawing order: they are outlines that carry them in
+// aria-label.
 inline QStringList pictureWords(const QString &picture)
 {
     QFile file(picture);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("(cannot read %1)").arg(picture)};
-    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    static const QRegularExpression text(QStringLiteral("<path [^>]*aria-label=\"([^\"]*)\""));
     QStringList words;
     auto it = text.globalMatch(QString::fromUtf8(file.readAll()));
     while (it.hasNext())

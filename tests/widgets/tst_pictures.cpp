@@ -1,4 +1,8 @@
+#include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QtTest>
 
 // The sample bundle is rendered from SVG at build time by the same rule the windows use.
@@ -44,6 +48,40 @@ private slots:
         const QImage red(":/sample/red/level_2.png");
         QCOMPARE(red.pixelColor(5, 1).alpha(), 0);
         QCOMPARE(red.pixelColor(5, 8), QColor("#C2000B"));
+    }
+
+    // A vector picture's words are outlines, laid out as the renderer lays out text (inherited
+    // font, anchors, transforms): it draws as the PNG drawn from the same words does.
+    void wordsOfVectorPicturesAreOutlines()
+    {
+        QFile file(":/sample/words/words.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QVERIFY(!svg.contains(QLatin1String("<text")));
+        static const QRegularExpression label(QStringLiteral("<path [^>]*aria-label=\"([^\"]*)\""));
+        QStringList words;
+        for (auto it = label.globalMatch(svg); it.hasNext();)
+            words << it.next().captured(1);
+        QCOMPARE(words, QStringList({"确定&amp;", "End 端", "Start 开始"}));
+
+        const QImage drawn = QImage(":/sample/words/words.png").convertToFormat(QImage::Format_ARGB32);
+        QImage outlined(drawn.size(), QImage::Format_ARGB32);
+        outlined.fill(Qt::transparent);
+        QPainter painter(&outlined);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        QSvgRenderer(QStringLiteral(":/sample/words/words.svg")).render(&painter);
+        painter.end();
+        int ink = 0, apart = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = outlined.pixelColor(x, y);
+                ink += a != Qt::white;
+                apart += qMax(qAbs(a.red() - b.red()),
+                              qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue()))) > 64;
+            }
+        }
+        QVERIFY2(ink > 300, qPrintable(QString::number(ink)));
+        QVERIFY2(apart <= 10, qPrintable(QStringLiteral("%1 pixels apart of %2 inked").arg(apart).arg(ink)));
     }
 };
 
