@@ -114,6 +114,20 @@ private:
         return false;
     }
 
+    // The settings window and the tray panel of the 1920 set, the tray runs' screen.
+    static constexpr QSize kMainWindow{493, 708};
+    static constexpr QSize kTrayPanel{284, 708};
+
+    // Starts the program on a desktop with no tray host; `started` once its settings window shows.
+    void startWithoutATray(XWindowProbe &probe, QProcess *&started)
+    {
+        QVERIFY(probe.isOpen());
+        QVERIFY(!TrayHost::isOwned());
+        makeFolder(true);
+        started = start();
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(probe, kMainWindow), 20000);
+    }
+
 private slots:
     void cleanup()
     {
@@ -305,23 +319,20 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server (the tst_startup_tray run)");
-        const QSize mainWindow(493, 708), trayPanel(284, 708); // the 1920 set
         XWindowProbe probe;
-        QVERIFY(probe.isOpen());
         const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
-        QVERIFY(!TrayHost::isOwned());
-
-        makeFolder(true);
-        QProcess *p = start();
-        QTRY_VERIFY_WITH_TIMEOUT(shown(mainWindow), 20000);
+        QProcess *p = nullptr;
+        startWithoutATray(probe, p);
+        if (QTest::currentTestFailed())
+            return;
 
         TrayHost tray;
         QVERIFY(tray.start());
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(mainWindow), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(kMainWindow), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!tray.embeddedIcon().isEmpty(), 10000);
-        QVERIFY(!shown(trayPanel));
+        QVERIFY(!shown(kTrayPanel));
         XServerInput::clickAt(tray.embeddedIcon().center(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(trayPanel), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(kTrayPanel), 10000);
         QCOMPARE(p->state(), QProcess::Running);
     }
 
@@ -331,15 +342,12 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server (the tst_startup_tray run)");
-        const QSize mainWindow(493, 708), trayPanel(284, 708); // the 1920 set
         XWindowProbe probe;
-        QVERIFY(probe.isOpen());
         const auto shown = [&probe](const QSize &size) { return isShown(probe, size); };
-        QVERIFY(!TrayHost::isOwned());
-
-        makeFolder(true);
-        QProcess *p = start();
-        QTRY_VERIFY_WITH_TIMEOUT(shown(mainWindow), 20000);
+        QProcess *p = nullptr;
+        startWithoutATray(probe, p);
+        if (QTest::currentTestFailed())
+            return;
         QProcess *second = start();
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitCode(), 0);
@@ -351,8 +359,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tray.embeddedIcon().isEmpty(), 10000);
         // The panel the icon opens comes after whatever the window did about the host.
         XServerInput::clickAt(tray.embeddedIcon().center(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(trayPanel), 10000);
-        QVERIFY(shown(mainWindow));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(kTrayPanel), 10000);
+        QVERIFY(shown(kMainWindow));
         QCOMPARE(p->state(), QProcess::Running);
     }
 

@@ -36,6 +36,13 @@ struct Calls
     }
 };
 
+// A get and a post of `url` (its body "{}"), each answered into its own Calls.
+void getAndPost(HttpRequest &http, const QString &url, int interval, Calls &get, Calls &post)
+{
+    http.get(url, get.onReply(), interval, get.onTimeout(), get.onError());
+    http.post(url, "{}", post.onReply(), interval, post.onTimeout(), post.onError());
+}
+
 QString err(const QString &url, QNetworkReply::NetworkError e)
 {
     return QStringLiteral("error %1 %2").arg(url).arg(int(e));
@@ -168,8 +175,7 @@ private slots:
         HttpRequest http;
         Calls get, post;
         const QString url = base + "/slow?q=%E4%B8%AD";
-        http.get(url, get.onReply(), interval, get.onTimeout(), get.onError());
-        http.post(url, "{}", post.onReply(), interval, post.onTimeout(), post.onError());
+        getAndPost(http, url, interval, get, post);
         // Callbacks get the URL as QUrl shows it.
         const QString shown = QUrl(url).toString();
         const QStringList expected{"timeout " + shown, err(shown, QNetworkReply::OperationCanceledError)};
@@ -229,8 +235,7 @@ private slots:
         http.setSyncGetTimeout(20000);
         const QString url = base + "/big?key=k1";
         Calls get, post;
-        http.get(url, get.onReply(), 20000, get.onTimeout(), get.onError());
-        http.post(url, "{}", post.onReply(), 20000, post.onTimeout(), post.onError());
+        getAndPost(http, url, 20000, get, post);
         const QStringList expected{
             taken ? QStringLiteral("reply")
                   : err(HttpRequest::maskedUrl(QUrl(url)), QNetworkReply::UnknownContentError)};
@@ -274,8 +279,7 @@ private slots:
         http.setSyncGetTimeout(20000);
         const QString url = base + "/encoded";
         Calls get, post;
-        http.get(url, get.onReply(), 20000, get.onTimeout(), get.onError());
-        http.post(url, "{}", post.onReply(), 20000, post.onTimeout(), post.onError());
+        getAndPost(http, url, 20000, get, post);
         const QStringList expected{body.isEmpty() ? err(url, QNetworkReply::UnknownContentError)
                                                   : QStringLiteral("reply")};
         QTRY_COMPARE(get.events, expected);
