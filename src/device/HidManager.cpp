@@ -11,6 +11,15 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+HidDeviceInfo receiverAt(const HidInterfaceInfo &info)
+{
+    return {QString::fromUtf8(info.path), info.vid, info.pid};
+}
+
+} // namespace
+
 HidManager *HidManager::getInstance()
 {
     return processInstance<HidManager>([]() {
@@ -133,7 +142,7 @@ void HidManager::release(bool logError)
 void HidManager::reportDenied(const HidInterfaceInfo &info)
 {
     QMutexLocker life(&mLifeMutex);
-    const HidDeviceInfo receiver{QString::fromUtf8(info.path), info.vid, info.pid};
+    const HidDeviceInfo receiver = receiverAt(info);
     if (mDenied.contains(receiver))
         return;
     mDenied.append(receiver);
@@ -148,15 +157,16 @@ void HidManager::reportDenied(const HidInterfaceInfo &info)
 
 void HidManager::forgetRemovedDenials(const QList<HidInterfaceInfo> &present)
 {
+    forgetDenials([&](const HidDeviceInfo &denied) {
+        return std::none_of(present.begin(), present.end(),
+                            [&](const HidInterfaceInfo &i) { return receiverAt(i) == denied; });
+    });
+}
+
+void HidManager::forgetDenials(const std::function<bool(const HidDeviceInfo &)> &gone)
+{
     QMutexLocker life(&mLifeMutex);
-    for (int i = mDenied.size() - 1; i >= 0; --i) {
-        const HidDeviceInfo &d = mDenied.at(i);
-        const bool there = std::any_of(present.begin(), present.end(), [&](const HidInterfaceInfo &p) {
-            return p.vid == d.vid && p.pid == d.pid && QString::fromUtf8(p.path) == d.path;
-        });
-        if (!there)
-            mDenied.removeAt(i);
-    }
+    mDenied.erase(std::remove_if(mDenied.begin(), mDenied.end(), gone), mDenied.end());
 }
 
 bool HidManager::write(const ST_SMALL_BASE_COM_MSG &msg)
@@ -192,12 +202,8 @@ void HidManager::onUSBChange(int vid, int pid, bool enable)
 {
     // A receiver pulled and put back between two opens keeps its node name: the removal the watch
     // saw makes its next insertion a new one.
-    if (!enable) {
-        QMutexLocker life(&mLifeMutex);
-        mDenied.erase(std::remove_if(mDenied.begin(), mDenied.end(),
-                                     [&](const HidDeviceInfo &d) { return d.vid == vid && d.pid == pid; }),
-                      mDenied.end());
-    }
+    if (!enable)
+        forgetDenials([&](const HidDeviceInfo &denied) { return denied.vid == vid && denied.pid == pid; });
     emit signalUSBChange(vid, pid, enable);
 }
 

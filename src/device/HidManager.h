@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class HidBackend;
@@ -58,6 +59,7 @@ private:
     // Says once per insertion that this user may not open the receiver's node.
     void reportDenied(const HidInterfaceInfo &info);
     void forgetRemovedDenials(const QList<HidInterfaceInfo> &present);
+    void forgetDenials(const std::function<bool(const HidDeviceInfo &)> &gone);
 
     std::shared_ptr<HidBackend> mBackend;
     // Serialises open, close and isOpen, so an open never races a close that waits for the reader.
