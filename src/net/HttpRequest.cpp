@@ -76,15 +76,21 @@ std::unique_ptr<ContentDecoder> decoderFor(QNetworkReply *reply, ContentDecoder:
     return std::make_unique<ContentDecoder>(reply->rawHeader("Content-Encoding"), std::move(sink));
 }
 
-void logUndecodable(const ContentDecoder &decoder, QNetworkReply *reply)
+// Ends a reply whose body cannot be taken: says why, and stops it if it still runs. `refused` is
+// what to say when the body's taker refused it (no decoder yet counts as that).
+void dropBody(QNetworkReply *reply, const ContentDecoder *decoder, const QString &refused)
 {
     const QString url = HttpRequest::maskedUrl(reply->url());
-    if (decoder.error() == ContentDecoder::Error::UnknownEncoding)
-        qWarning().noquote() << "HttpRequest: content encoding" << decoder.encoding()
+    if (!decoder || decoder->error() == ContentDecoder::Error::Refused)
+        qWarning().noquote() << refused;
+    else if (decoder->error() == ContentDecoder::Error::UnknownEncoding)
+        qWarning().noquote() << "HttpRequest: content encoding" << decoder->encoding()
                              << "cannot be read, the reply is dropped:" << url;
     else
-        qWarning().noquote() << "HttpRequest:" << decoder.encoding()
+        qWarning().noquote() << "HttpRequest:" << decoder->encoding()
                              << "body corrupt or cut short, the reply is dropped:" << url;
+    if (!reply->isFinished())
+        reply->abort();
 }
 
 // The body of a get, post or syncGet, taken as it arrives: never more than MaxReplyBytes, on
@@ -148,13 +154,10 @@ private:
     {
         mLost = true;
         mData = QByteArray();
-        if (mDecoder && mDecoder->error() != ContentDecoder::Error::Refused)
-            logUndecodable(*mDecoder, mReply);
-        else
-            qWarning().noquote() << "HttpRequest: the reply passed" << HttpRequest::MaxReplyBytes
-                                 << "bytes and is dropped:" << HttpRequest::maskedUrl(mReply->url());
-        if (!mReply->isFinished())
-            mReply->abort();
+        dropBody(mReply, mDecoder.get(),
+                 QStringLiteral("HttpRequest: the reply passed %1 bytes and is dropped: %2")
+                     .arg(HttpRequest::MaxReplyBytes)
+                     .arg(HttpRequest::maskedUrl(mReply->url())));
     }
 
     QNetworkReply *mReply;
@@ -213,12 +216,8 @@ private:
     void fail()
     {
         mFailed = true;
-        if (mDecoder->error() == ContentDecoder::Error::Refused)
-            qWarning().noquote() << "HttpRequest::downloadFile write failed:" << mFile->errorString();
-        else
-            logUndecodable(*mDecoder, mReply);
-        if (!mReply->isFinished())
-            mReply->abort();
+        dropBody(mReply, mDecoder.get(),
+                 QStringLiteral("HttpRequest::downloadFile write failed: %1").arg(mFile->errorString()));
     }
 
     QNetworkReply *mReply;
