@@ -408,7 +408,9 @@ void HttpRequest::downloadFile(const QString &url, const QString &filePath, Prog
     const QString urlText = maskedUrl(QUrl(url, QUrl::TolerantMode));
     const QString target = downloadTarget(filePath);
     auto file = std::make_unique<QFile>(target);
-    if (target.isEmpty() || !file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: what has arrived is in the file, not held back by the file's own buffer (the
+    // body already comes in network-sized pieces).
+    if (target.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // Nothing is requested; the caller hears of it as of any failed download.
         qWarning().noquote() << "HttpRequest::downloadFile cannot write the target:" << filePath;
         QTimer::singleShot(0, this, [urlText, onError] {

@@ -563,9 +563,20 @@ private slots:
         }
     }
 
+    void cancelDownloadsKeepsPartialFiles_data()
+    {
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("large pieces") << 200000 << 2;
+        // Each smaller than a file's own write buffer: what came is in the file all the same.
+        QTest::newRow("small pieces") << 30000 << 3;
+    }
     void cancelDownloadsKeepsPartialFiles()
     {
-        TrickleServer half(QByteArray(200000, 'x'), 2, true, true);
+        QFETCH(int, bodySize);
+        QFETCH(int, pieces);
+        const qint64 arrived = bodySize / pieces * (pieces - 1);
+        TrickleServer half(QByteArray(bodySize, 'x'), pieces, true, true);
         QTemporaryDir dir;
         HttpRequest http;
         http.setDownloadFolder(dir.path());
@@ -585,7 +596,7 @@ private slots:
         const auto sizeOf = [&dir](int i) {
             return QFileInfo(dir.filePath(QStringLiteral("part%1.bin").arg(i))).size();
         };
-        QTRY_VERIFY(sizeOf(0) == 100000 && sizeOf(1) == 100000);
+        QTRY_VERIFY(sizeOf(0) == arrived && sizeOf(1) == arrived);
         http.cancelDownload();
         QTRY_COMPARE(events.size(), 2);
         events.sort();
@@ -596,7 +607,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QFile part(dir.filePath(QStringLiteral("part%1.bin").arg(i)));
             QVERIFY(part.open(QIODevice::ReadOnly)); // closed by the download, readable as is
-            QCOMPARE(part.size(), qint64(100000));
+            QCOMPARE(part.size(), arrived);
         }
         QTest::qWait(50);
         QCOMPARE(events.size(), 2);
