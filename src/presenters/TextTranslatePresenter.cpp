@@ -100,7 +100,8 @@ void TextTranslatePresenter::requestTranslation()
     mRequests.send(
         http(), mLocalIpId, from, to, mSourceText,
         [this](const QString &result) { onTranslateResult(result); },
-        [this] { mTextTranslateView->setTranslateStatus(StatusError); });
+        // A failure is an answer too: the error stays, the hint step shows nothing over it.
+        [this] { onTranslateResult(QString()); });
 }
 
 void TextTranslatePresenter::onTranslateResult(const QString &result)

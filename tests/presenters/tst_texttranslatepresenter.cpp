@@ -154,32 +154,37 @@ private slots:
         QVERIFY(view->calls.contains("setTranslateTargetText(zh:國語)"));
     }
 
+    // Every failure is an answer: the error stays shown, the hint step that comes after it shows
+    // nothing over it (offline, the window said "translating" for ever).
     void failuresShowTheErrorStatus_data()
     {
         QTest::addColumn<QString>("secretKey");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("answered");
-        QTest::newRow("service error reply") << "WrongKeyWrongKey0000" << int(ScriptedReply::Normal) << true;
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("service error reply") << "WrongKeyWrongKey0000" << int(ScriptedReply::Normal) << false;
         QTest::newRow("time-out") << TranslationRig::SecretKey << int(ScriptedReply::NoAnswer) << false;
         QTest::newRow("connection closed")
             << TranslationRig::SecretKey << int(ScriptedReply::CloseConnection) << false;
+        QTest::newRow("nothing listening") << TranslationRig::SecretKey << int(ScriptedReply::Normal) << true;
     }
     void failuresShowTheErrorStatus()
     {
         QFETCH(QString, secretKey);
         QFETCH(int, mode);
-        QFETCH(bool, answered);
+        QFETCH(bool, offline);
         QVERIFY(setUp(0, 4, secretKey));
+        if (offline)
+            rig->translator.server().close();
         shortenWaits(20, 20, 400);
         rig->http->setTimeouts(100, 100);
         rig->translator.setReplyMode(ScriptedReply::Mode(mode));
         view->take();
         fill("hello");
         QTRY_COMPARE(view->count("setTranslateStatus"), 1);
+        QVERIFY(presenter->hintTimer()->isActive()); // the failure came first
         QCOMPARE(view->take(), (QStringList{"setTranslateSourceText(hello)", "setTranslateStatus(2)"}));
-        // Only an answer keeps the hint away; a time-out or error is none.
         QTRY_VERIFY(!presenter->hintTimer()->isActive());
-        QCOMPARE(view->take(), answered ? QStringList() : QStringList{"setTranslateStatus(1)"});
+        QCOMPARE(view->take(), QStringList());
     }
 
     void hintShowsOnlyWhileUnanswered()
