@@ -7,6 +7,7 @@
 class FileChooser
 {
 public:
+    // filter: name patterns as QFileDialog takes them; empty for every file.
     virtual QString chooseFile(const QString &title, const QString &folder, const QString &filter) = 0;
     virtual QString chooseFolder(const QString &title, const QString &folder) = 0;
 

@@ -203,7 +203,8 @@ void MainWindowPresenter::selectFile()
         qWarning() << "MainWindowPresenter: no file chooser";
         return;
     }
-    choosePath(mChooser->chooseFile(QStringLiteral("选择文件"), pickerStartFolder(), QStringLiteral("*.*")));
+    // No filter: every file. Programs and scripts here have no dot in their names ("*.*" hid them).
+    choosePath(mChooser->chooseFile(QStringLiteral("选择文件"), pickerStartFolder(), QString()));
 }
 
 void MainWindowPresenter::selectFolder()

@@ -386,7 +386,7 @@ private slots:
         rig.chooser.answer = answer;
         folder ? p.selectFolder() : p.selectFile();
         QCOMPARE(rig.chooser.take(), folder ? QStringList{"chooseFolder(选择文件夹, " + start + ")"}
-                                            : QStringList{"chooseFile(选择文件, " + start + ", *.*)"});
+                                            : QStringList{"chooseFile(选择文件, " + start + ", )"});
         QCOMPARE(rig.view.trace({"setAddCommandContent", "setEditCommandContent"}), shown);
     }
 

@@ -1,7 +1,10 @@
+#include "MainWindowRig.h"
 #include "ModalDialog.h"
 #include "views/mainwindow/DialogFileChooser.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -19,6 +22,28 @@ class TestDialogFileChooser : public QObject
     QTemporaryDir mDir;
 
     void whenShown(std::function<void(QFileDialog *)> answer) { whenModalShown<QFileDialog>(this, answer); }
+
+    // The names the dialog lists in its folder, as enabled entries, once `expected` shows among
+    // them (the folder is read on a thread of the dialog's own) or a few seconds have passed.
+    static QStringList listedWhenShown(QFileDialog *dialog, const QString &expected)
+    {
+        auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        QStringList names;
+        if (!list)
+            return names;
+        const QDeadlineTimer deadline(5000);
+        do {
+            QTest::qWait(20);
+            names.clear();
+            const QAbstractItemModel *model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (index.flags() & Qt::ItemIsEnabled)
+                    names << index.data().toString();
+            }
+        } while (!names.contains(expected) && !deadline.hasExpired());
+        return names;
+    }
 
 private slots:
     void fileDialog()
@@ -42,6 +67,39 @@ private slots:
         QCOMPARE(title, QStringLiteral("选择文件"));
         QCOMPARE(folder, QDir(mDir.path()).absolutePath());
         QCOMPARE(mode, QFileDialog::ExistingFile);
+    }
+
+    // The command page's picker: a program has no dot in its name, and Linux keeps programs and
+    // scripts without one. It is listed and can be chosen.
+    void commandPagePickerListsEveryFile()
+    {
+        QTemporaryDir folder;
+        const QString program = folder.filePath("myprog");
+        QVERIFY(QFile::copy("/bin/true", program));
+        for (const char *name : {"readme.txt", "script"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList listed;
+        whenShown([&](QFileDialog *dialog) {
+            // The user goes to the folder and picks the program.
+            dialog->setDirectory(folder.path());
+            listed = listedWhenShown(dialog, "myprog");
+            if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+                name->setText("myprog");
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        MainWindowRig rig;
+        DialogFileChooser chooser;
+        MainWindowPresenter::Services services = rig.services();
+        services.chooser = &chooser;
+        MainWindowPresenter presenter(&rig.view, services);
+        rig.view.answers["getCurrentPage"] = 4; // the add-command page
+        presenter.selectFile();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"myprog", "readme.txt", "script"}));
+        QCOMPARE(rig.view.trace({"setAddCommandContent"}),
+                 QStringList{"setAddCommandContent(" + QFileInfo(program).absoluteFilePath() + ")"});
     }
 
     void folderDialogCancelled()
