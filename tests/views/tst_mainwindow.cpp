@@ -452,6 +452,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ui.label->text().isEmpty(), 3000);
     }
 
+    // The hints of the add page show a web address and paths as this system writes them.
+    void commandPageHints()
+    {
+        TestWindow &window = make();
+        const MainWindowForm &ui = window.form();
+        window.onShowMainView(4);
+        QStringList hints;
+        for (int type : {1, 2, 3, 4, 0}) {
+            ui.mACComboCommandType->setCurrentIndex(type);
+            hints << ui.mACEditContent->placeholderText();
+        }
+        QCOMPARE(hints, (QStringList{"/usr/bin/wechat", QDir::homePath() + "/work", "", "xxxxxxxxxxxxxxxxxx",
+                                     "https://www.baidu.com/s?wd="}));
+    }
+
     void shortcutCommand()
     {
         TestWindow &window = make();

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -31,18 +32,25 @@ struct CommandType
     const char *commandHint;
     const char *contentHint;
 };
-// The search site of the web-page placeholder is ours to choose.
+// The search site of the web-page placeholder is ours to choose. The path hints are paths as
+// they look here: a program in /usr/bin, a folder in the home folder ("~/").
 const CommandType kTypes[] = {
     {"网页", "personality_settings_btn_web1.svg", "personality_settings_text1.svg", "我想搜索",
      "https://www.baidu.com/s?wd="},
     {"程序/文件", "personality_settings_btn_file1.svg", "personality_settings_text2.svg", "微信",
-     "C:/Program Files/weixin.exe"},
+     "/usr/bin/wechat"},
     {"文件夹", "personality_settings_btn_folder1.svg", "personality_settings_text3.svg", "工作目录",
-     "C:/Program Files/work"},
+     "~/work"},
     {"快捷键", "personality_settings_btn_hot_key1.svg", "personality_settings_text4.svg", "全选", ""},
     {"文字", "personality_settings_btn_text1.svg", "personality_settings_text5.svg", "身份证号",
      "xxxxxxxxxxxxxxxxxx"},
 };
+
+QString contentHint(const CommandType &type)
+{
+    const QString hint = QString::fromUtf8(type.contentHint);
+    return hint.startsWith(QLatin1String("~/")) ? QDir::homePath() + hint.mid(1) : hint;
+}
 
 } // namespace
 
@@ -106,7 +114,7 @@ void MainWindowBase::showCommandType(bool add, int index)
         const CommandType &type = kTypes[index];
         if (add) {
             ui.mACEditCommand->setPlaceholderText(QString::fromUtf8(type.commandHint));
-            content->setPlaceholderText(QString::fromUtf8(type.contentHint));
+            content->setPlaceholderText(contentHint(type));
             if (shortcut) {
                 ui.mACEditShortcut1->setPlaceholderText(QStringLiteral("Contrl"));
                 ui.mACEditShortcut2->setPlaceholderText(QStringLiteral("A"));
