@@ -13,6 +13,12 @@
 #include <QSysInfo>
 #include <QTimer>
 
+namespace {
+// A report that did not reach the server is not the user's to guess: the text stays in the
+// dialog and can be sent again.
+const QString kUploadFailed = QStringLiteral("问题上传失败，请稍后重试");
+} // namespace
+
 HelpPresenter::HelpPresenter(HelpView *view, HelpServices services)
     : mView(view)
     , mServices(std::move(services))
@@ -56,6 +62,7 @@ void HelpPresenter::uploadProblem(QString remarks)
                    << file->errorString();
         delete file;
         mUploadAllowed = true;
+        showMessage(kUploadFailed);
         return;
     }
     LogUploadForm::Fields ordered;
@@ -92,6 +99,7 @@ void HelpPresenter::uploadProblem(QString remarks)
                 self->showMessage(QStringLiteral("问题上传成功"));
             } else {
                 qWarning() << "HelpPresenter: upload failed, network error" << int(reply->error());
+                self->showMessage(kUploadFailed);
             }
             self->mUploadAllowed = true;
         }

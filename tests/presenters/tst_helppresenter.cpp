@@ -142,19 +142,46 @@ private slots:
         QCOMPARE(mServer->requests().size(), 2);
     }
 
-    void failedUploadCanBeRetriedWithTheSameText()
+    // A report that did not arrive says so (offline it showed nothing) and can be sent again.
+    void failedUploadSaysSoAndCanBeRetried_data()
     {
-        mServer->setDefaultReply(ScriptedReply::json("{}", 500));
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << int(ScriptedReply::Normal) << 500;
+        QTest::newRow("connection closed") << int(ScriptedReply::CloseConnection) << 200;
+        QTest::newRow("nothing listening") << -1 << 200;
+    }
+    void failedUploadSaysSoAndCanBeRetried()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        HelpServices edges = services();
+        std::unique_ptr<HttpStandIn> closed;
+        if (mode < 0) {
+            closed = std::make_unique<HttpStandIn>();
+            QVERIFY(closed->listen());
+            edges.uploadUrl = QString::fromLatin1(closed->baseUrl()) + "/Vorlix/clientCrash/upload";
+            closed->close();
+        } else {
+            ScriptedReply reply = ScriptedReply::json("{}", status);
+            reply.mode = ScriptedReply::Mode(mode);
+            mServer->setDefaultReply(reply);
+        }
         FakeHelpView view;
-        HelpPresenter presenter(&view, services());
-        sendAndWaitForRequest(presenter, QStringLiteral("broken"));
-        QTest::qWait(50);
-        QVERIFY(view.calls.isEmpty()); // a failure shows nothing
-
-        mServer->setDefaultReply(ScriptedReply::json("{\"code\":1}"));
-        sendAndWaitForRequest(presenter, QStringLiteral("broken"));
-        QTRY_COMPARE(view.calls, QStringList{"toShowMessage(问题上传成功)"});
+        HelpPresenter presenter(&view, edges);
+        const QString failed = QStringLiteral("toShowMessage(问题上传失败，请稍后重试)");
+        presenter.uploadProblem(QStringLiteral("broken"));
+        QTRY_COMPARE(view.calls, QStringList{failed});
         view.take();
+
+        // The same text goes out again (neither "under way" nor "repeated").
+        mServer->setDefaultReply(ScriptedReply::json("{\"code\":1}"));
+        const int sent = mServer->requests().size();
+        presenter.uploadProblem(QStringLiteral("broken"));
+        QTRY_COMPARE(view.calls,
+                     QStringList{mode < 0 ? failed : QStringLiteral("toShowMessage(问题上传成功)")});
+        view.take();
+        QCOMPARE(mServer->requests().size() > sent, mode >= 0);
     }
 
     void unreadableLogSendsNothingAndCanBeRetried()
@@ -163,8 +190,7 @@ private slots:
         FakeHelpView view;
         HelpPresenter presenter(&view, services());
         presenter.uploadProblem(QStringLiteral("broken"));
-        QTest::qWait(50);
-        QVERIFY(view.calls.isEmpty());
+        QCOMPARE(view.take(), QStringList{"toShowMessage(问题上传失败，请稍后重试)"});
         QVERIFY(mServer->requests().isEmpty());
 
         writeLog("back");
@@ -186,7 +212,8 @@ private slots:
 
         // After the time-out the presenter is free again; the abandoned text was not taken.
         mServer->setDefaultReply(ScriptedReply::json("{\"code\":1}"));
-        QTest::qWait(250);
+        QTRY_COMPARE(view.calls, QStringList{"toShowMessage(问题上传失败，请稍后重试)"});
+        view.take();
         sendAndWaitForRequest(presenter, QStringLiteral("first"));
         QTRY_COMPARE(view.calls, QStringList{"toShowMessage(问题上传成功)"});
         view.take();

@@ -161,6 +161,28 @@ private slots:
         QCOMPARE(dialog.form().textEdit->toPlainText(), QStringLiteral("识别不出来"));
         popup->hide();
     }
+
+    // A report that did not arrive says so in the popup; the text stays for another send.
+    void failedUploadSaysSo()
+    {
+        ScriptedReply dropped;
+        dropped.mode = ScriptedReply::CloseConnection;
+        mServer->setDefaultReply(dropped);
+        StandInHelpDialog dialog(ResolutionSet::R1920, services());
+        dialog.show();
+        QLabel *text = TessorPopupDialog::forSet(ResolutionSet::R1920)->form().label;
+        dialog.form().textEdit->setPlainText(QStringLiteral("没有声音"));
+        dialog.form().mButtonSend->click();
+        QTRY_COMPARE(text->text(), QStringLiteral("问题上传失败，请稍后重试"));
+        QCOMPARE(dialog.form().textEdit->toPlainText(), QStringLiteral("没有声音"));
+
+        mServer->setDefaultReply(ScriptedReply::json("{\"code\":1}"));
+        const int sent = mServer->requests().size();
+        dialog.form().mButtonSend->click();
+        QTRY_COMPARE(text->text(), QStringLiteral("问题上传成功"));
+        QCOMPARE(mServer->requests().size(), sent + 1);
+        TessorPopupDialog::forSet(ResolutionSet::R1920)->hide();
+    }
 };
 
 QTEST_MAIN(TestHelpDialog)
