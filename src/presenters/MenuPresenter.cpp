@@ -88,6 +88,11 @@ void MenuPresenter::openWebsite()
 {
     const QUrl url(QStringLiteral("http://") + mServices.websiteHost + QStringLiteral("/index.html"),
                    QUrl::TolerantMode);
-    if (mServices.websiteHost.trimmed().isEmpty() || !mServices.urlOpener->openUrl(url))
+    if (mServices.websiteHost.trimmed().isEmpty() || !UrlOpener::isWebAddress(url)) {
         qWarning() << "MenuPresenter: the web site cannot be opened (website/host in service.ini)";
+        return;
+    }
+    // The opener refuses nothing else, so a web address it cannot hand on found no browser.
+    if (!mServices.urlOpener->openUrl(url))
+        qWarning() << "MenuPresenter: the web site cannot be opened: no browser was found to open it";
 }

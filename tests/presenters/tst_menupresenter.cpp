@@ -6,6 +6,7 @@
 #include "FakeInputHookBackend.h"
 #include "FakeMenuView.h"
 #include "FakeUrlOpener.h"
+#include "LogCapture.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -228,9 +229,21 @@ private slots:
         presenter.openWebsite();
         QCOMPARE(mOpener.opened, QList<QUrl>{QUrl("http://www.vorlix.example/index.html")});
 
+        // The log names the cause: the configuration, or the missing browser.
+        LogCapture log;
         MenuPresenter unset(&view, services(QString()));
         unset.openWebsite();
         QCOMPARE(mOpener.opened.size(), 1);
+        QVERIFY(log.contains("the web site cannot be opened (website/host in service.ini)"));
+
+        mOpener.browserFound = false;
+        const auto restore = qScopeGuard([this] { mOpener.browserFound = true; });
+        const int before = log.messages().size();
+        presenter.openWebsite();
+        const QStringList said = log.messages().mid(before);
+        QCOMPARE(said.filter("cannot be opened").size(), 1);
+        QVERIFY2(said.filter("no browser was found").size() == 1, qPrintable(said.join('\n')));
+        QVERIFY(said.filter("service.ini").isEmpty());
     }
 };
 

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// Records each address it is asked to open; refuses what the real opener refuses.
+// Records each address it is asked to open; refuses what the real opener refuses, and without
+// a browser fails as the desktop does.
 class FakeUrlOpener : public UrlOpener
 {
 public:
@@ -15,6 +16,8 @@ public:
             refused.append(url);
             return false;
         }
+        if (!browserFound)
+            return false;
         opened.append(url);
         return true;
     }
@@ -34,6 +37,7 @@ public:
         return out;
     }
 
+    bool browserFound = true;
     QList<QUrl> opened;
     QStringList openedPaths;
     QList<QUrl> refused;
