@@ -1,5 +1,6 @@
 #include "net/ContentDecoder.h"
 
+#include <QDebug>
 #include <QList>
 
 #include <utility>
@@ -23,7 +24,7 @@ ContentDecoder::ContentDecoder(const QByteArray &contentEncoding, Sink sink)
     else if (codings.size() == 1 && codings.first() == "deflate")
         mCoding = Coding::Deflate;
     else
-        mError = Error::UnknownEncoding; // br, compress, or one encoding on top of another
+        mCoding = Coding::Unknown; // br, compress, or one encoding on top of another
 }
 
 ContentDecoder::~ContentDecoder()
@@ -42,8 +43,11 @@ bool ContentDecoder::feed(const QByteArray &wire)
 {
     if (mError != Error::None)
         return false;
-    if (wire.isEmpty())
+    if (wire.isEmpty() || mDroppingTail)
         return true;
+    // Only a body has to be decoded: a 204 or an empty 200 may name any encoding.
+    if (mCoding == Coding::Unknown)
+        return fail(Error::UnknownEncoding);
     if (mCoding == Coding::Identity) {
         for (qint64 at = 0; at < wire.size(); at += ChunkBytes) {
             if (!mSink(wire.constData() + at, qMin<qint64>(ChunkBytes, wire.size() - at)))
@@ -78,6 +82,30 @@ bool ContentDecoder::start()
         mStream.reset();
         return fail(Error::Corrupt);
     }
+    if (mCoding == Coding::Gzip) {
+        mMemberHeader = std::make_unique<gz_header_s>(); // no name, comment or extra field kept
+        inflateGetHeader(mStream.get(), mMemberHeader.get());
+    }
+    return true;
+}
+
+// zlib marks the header 1 once read whole, -1 when the bytes do not start one.
+bool ContentDecoder::memberHeaderRead() const
+{
+    return mMemberHeader && mMemberHeader->done == 1;
+}
+
+// A gzip body may hold several members one after another; what follows the last one is read as
+// the start of another until its header shows it is none.
+bool ContentDecoder::nextMember()
+{
+    z_stream_s *z = mStream.get();
+    if (mCoding != Coding::Gzip || inflateReset(z) != Z_OK)
+        return fail(Error::Corrupt);
+    *mMemberHeader = gz_header_s();
+    inflateGetHeader(z, mMemberHeader.get());
+    mAfterFirstMember = true;
+    mStreamEnded = false;
     return true;
 }
 
@@ -97,10 +125,9 @@ bool ContentDecoder::inflateInput(const char *data, qint64 size)
         if (mStreamEnded) {
             if (z->avail_in == 0)
                 return true;
-            // A gzip body may hold several members one after another; deflate holds one stream.
-            if (mCoding != Coding::Gzip || inflateReset(z) != Z_OK)
-                return fail(Error::Corrupt);
-            mStreamEnded = false;
+            // Deflate holds one stream; gzip perhaps another member.
+            if (!nextMember())
+                return false;
         }
         z->next_out = reinterpret_cast<Bytef *>(out);
         z->avail_out = sizeof out;
@@ -114,6 +141,8 @@ bool ContentDecoder::inflateInput(const char *data, qint64 size)
             // All input taken and no output held back: wait for more, unless this call had more.
             if (offset >= size)
                 return true;
+        } else if (rc == Z_DATA_ERROR && mAfterFirstMember && !memberHeaderRead()) {
+            return dropTail();
         } else if (rc != Z_OK) {
             return fail(Error::Corrupt);
         }
@@ -124,7 +153,7 @@ bool ContentDecoder::finish()
 {
     if (mError != Error::None)
         return false;
-    if (mCoding == Coding::Identity)
+    if (mCoding == Coding::Identity || mCoding == Coding::Unknown || mDroppingTail)
         return true;
     if (!mStream) {
         // No body at all is no encoded body; one byte is no deflate stream.
@@ -132,5 +161,15 @@ bool ContentDecoder::finish()
             return true;
         return fail(Error::Corrupt);
     }
-    return mStreamEnded ? true : fail(Error::Corrupt);
+    if (mStreamEnded)
+        return true;
+    // A later member's header cut short was no member either.
+    return mAfterFirstMember && !memberHeaderRead() ? dropTail() : fail(Error::Corrupt);
+}
+
+bool ContentDecoder::dropTail()
+{
+    qWarning() << "ContentDecoder: bytes after the end of the gzip body are dropped";
+    mDroppingTail = true;
+    return true;
 }
