@@ -5,10 +5,16 @@ set -u
 mode=$1; shift
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/vorlix-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home" "$scratch/run"
+mkdir -p "$scratch/home" "$scratch/run" "$scratch/user"
 chmod 700 "$scratch/run"
 export VORLIX_HOME="$scratch/home"
 export XDG_RUNTIME_DIR="$scratch/run"
+# The user's own files are out of reach too: Qt's file dialogs keep their history in the config
+# folder, and what the desktop components a test starts keep goes under data and cache.
+export HOME="$scratch/user"
+export XDG_CONFIG_HOME="$scratch/user/.config"
+export XDG_DATA_HOME="$scratch/user/.local/share"
+export XDG_CACHE_HOME="$scratch/user/.cache"
 export QT_LOGGING_RULES="${QT_LOGGING_RULES:-qt.qpa.*=false}"
 if [ "$mode" = xvfb ]; then
     unset QT_QPA_PLATFORM
