@@ -81,7 +81,7 @@ def shadow(kind, out, vw, vh, scale, panel):
 
 def panel(kind, out, vw, vh, scale, hover):
     emit(kind, "panel.svg", out, vw, vh, scale, r=r1(vw * 0.08), bg=HOVER if hover else MAIN,
-         mark="▾" if hover else "", mx=r1(vw * 0.9), my=r1(vh * 0.88), fs=r1(vh * 0.14))
+         mark=1 if hover else 0, mx=r1(vw * 0.9), my=r1(vh * 0.88), fs=r1(vh * 0.14))
 
 
 def pointer(kind, out, vw, vh, scale, base):
