@@ -308,10 +308,12 @@ struct PictureFont
     QRawFont glyphs; // its first face, as the file has it
 };
 
+// Set by main for its run, so that the font goes before the application does.
+PictureFont *gPictureFont = nullptr;
+
 PictureFont &pictureFont()
 {
-    static PictureFont font;
-    return font;
+    return *gPictureFont;
 }
 
 bool loadPictureFont(const QString &file)
@@ -465,6 +467,8 @@ int main(int argc, char **argv)
                  "folder>\n";
         return 2;
     }
+    PictureFont font;
+    gPictureFont = &font;
     if (!loadPictureFont(QString::fromLocal8Bit(argv[2])))
         return 1;
     QFile manifest(QString::fromLocal8Bit(argv[3]));
