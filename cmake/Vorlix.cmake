@@ -117,8 +117,8 @@ function(vorlix_add_pictures target bundle manifest)
     endforeach()
     string(APPEND _qrc "    </qresource>\n</RCC>\n")
     add_custom_command(OUTPUT ${_outputs}
-        COMMAND vorlix_render_pictures ${_manifest} ${_srcdir} ${_outdir}
-        DEPENDS vorlix_render_pictures ${_manifest} ${_sources}
+        COMMAND vorlix_render_pictures --font ${VORLIX_PICTURE_FONT} ${_manifest} ${_srcdir} ${_outdir}
+        DEPENDS vorlix_render_pictures ${VORLIX_PICTURE_FONT} ${_manifest} ${_sources}
         COMMENT "Rendering the pictures of ${bundle}"
         VERBATIM)
     # Written only when it changes, so a reconfigure does not recompile the bundle.

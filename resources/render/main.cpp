@@ -1,6 +1,10 @@
 // Renders the program's SVG picture sources into the PNG files the windows load, at build time.
 //
-//   vorlix_render_pictures <manifest> <source folder> <output folder>
+//   vorlix_render_pictures --font <font file> <manifest> <source folder> <output folder>
+//
+// Every word is drawn in the font of <font file> (its first face), whatever family the pictures
+// ask for; their weights and styles stay. A character that font has no glyph for fails the
+// picture, so the output is the same on every build machine and never draws an empty box.
 //
 // Manifest lines (blank lines and lines starting with '#' are skipped):
 //   picture <source.svg> <output.png> <width> <height> [name=value ...]
@@ -20,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
@@ -173,17 +179,34 @@ const QStringList kTextLayout{QStringLiteral("font-family"), QStringLiteral("fon
                               QStringLiteral("font-weight"), QStringLiteral("font-style"),
                               QStringLiteral("text-anchor")};
 
-// The outline of one <text>, laid out by the SVG renderer the windows use.
+// The layout attributes of a <text>: its own over those of its ancestors.
+QHash<QString, QString> textLayout(const QXmlStreamAttributes &own, QHash<QString, QString> layout)
+{
+    for (const QXmlStreamAttribute &a : own) {
+        if (kTextLayout.contains(a.qualifiedName().toString()))
+            layout.insert(a.qualifiedName().toString(), a.value().toString());
+    }
+    return layout;
+}
+
+bool isBold(const QHash<QString, QString> &layout)
+{
+    const QString weight = layout.value(QStringLiteral("font-weight"));
+    return weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600;
+}
+
+// The outline of one <text>, laid out by the SVG renderer the windows use, in the face's own weight.
 QPainterPath textOutline(const QXmlStreamAttributes &own, const QHash<QString, QString> &inherited,
                          const QString &words)
 {
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"><text");
-    QHash<QString, QString> layout = inherited;
+    QHash<QString, QString> layout = textLayout(own, inherited);
+    const bool bold = isBold(layout);
+    if (bold)
+        layout.insert(QStringLiteral("font-weight"), QStringLiteral("normal"));
     for (const QXmlStreamAttribute &a : own) {
         const QString name = a.qualifiedName().toString();
-        if (kTextLayout.contains(name))
-            layout.insert(name, a.value().toString());
-        else if (name == QLatin1String("x") || name == QLatin1String("y"))
+        if (name == QLatin1String("x") || name == QLatin1String("y"))
             svg += QStringLiteral(" %1=\"%2\"").arg(name, a.value().toString().toHtmlEscaped());
     }
     for (auto it = layout.cbegin(); it != layout.cend(); ++it)
@@ -196,15 +219,33 @@ QPainterPath textOutline(const QXmlStreamAttributes &own, const QHash<QString, Q
     return device.outline();
 }
 
-// Every <text> of the picture as a <path> of its outline; its other attributes (fill, transform…)
-// stay. Empty when the picture cannot be read or holds a <text> with elements inside.
-QByteArray outlineText(const QByteArray &svg, const QString &what)
+// Bold words as FreeType emboldens a face that has no bold of its own, a 24th of the em thicker:
+// their outline is stroked in the paint it is filled with. (Qt does not embolden the text the SVG
+// renderer draws: that is laid out at 100 pixels, above the size Qt emboldens at.)
+void writeBoldStroke(QXmlStreamWriter &writer, const QHash<QString, QString> &layout, const QString &fill)
+{
+    if (fill == QLatin1String("none"))
+        return;
+    bool known = false;
+    const qreal em =
+        QString(layout.value(QStringLiteral("font-size"))).remove(QLatin1String("px")).toDouble(&known);
+    writer.writeAttribute(QStringLiteral("stroke"), fill);
+    writer.writeAttribute(QStringLiteral("stroke-width"),
+                          number((known ? em : 12) / 24)); // 12: the SVG default
+    writer.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round"));
+}
+
+// Every <text> of the picture (or only the bold ones) as a <path> of its outline; its other
+// attributes (fill, transform…) stay. Empty when the picture cannot be read or holds a <text>
+// with elements inside.
+QByteArray outlineText(const QByteArray &svg, const QString &what, bool boldOnly = false)
 {
     QByteArray out;
     QXmlStreamReader reader(svg);
     reader.setNamespaceProcessing(false); // names and xmlns written back as they stand
     QXmlStreamWriter writer(&out);
     QVector<QHash<QString, QString>> inherited{{}};
+    QVector<QString> fills{QStringLiteral("black")}; // the SVG default
     while (!reader.atEnd()) {
         reader.readNext();
         switch (reader.tokenType()) {
@@ -213,11 +254,13 @@ QByteArray outlineText(const QByteArray &svg, const QString &what)
         case QXmlStreamReader::StartElement: {
             QHash<QString, QString> layout = inherited.last();
             const QXmlStreamAttributes attributes = reader.attributes();
-            if (reader.name() != QLatin1String("text")) {
-                for (const QXmlStreamAttribute &a : attributes)
-                    if (kTextLayout.contains(a.qualifiedName().toString()))
-                        layout.insert(a.qualifiedName().toString(), a.value().toString());
-                inherited.append(layout);
+            const QString fill = attributes.hasAttribute(QLatin1String("fill"))
+                                     ? attributes.value(QLatin1String("fill")).toString()
+                                     : fills.last();
+            if (reader.name() != QLatin1String("text") ||
+                (boldOnly && !isBold(textLayout(attributes, layout)))) {
+                inherited.append(textLayout(attributes, layout));
+                fills.append(fill);
                 writer.writeCurrentToken(reader);
                 break;
             }
@@ -234,12 +277,15 @@ QByteArray outlineText(const QByteArray &svg, const QString &what)
             }
             writer.writeAttribute(QStringLiteral("aria-label"), words); // the words stay readable
             writer.writeAttribute(QStringLiteral("fill-rule"), QStringLiteral("nonzero"));
+            if (isBold(textLayout(attributes, layout)) && !attributes.hasAttribute(QLatin1String("stroke")))
+                writeBoldStroke(writer, textLayout(attributes, layout), fill);
             writer.writeAttribute(QStringLiteral("d"), pathData(textOutline(attributes, layout, words)));
             writer.writeEndElement();
             break;
         }
         case QXmlStreamReader::EndElement:
             inherited.removeLast();
+            fills.removeLast();
             writer.writeCurrentToken(reader);
             break;
         default:
@@ -254,12 +300,108 @@ QByteArray outlineText(const QByteArray &svg, const QString &what)
     return out;
 }
 
+// The one font every word is drawn in.
+struct PictureFont
+{
+    QString file;
+    QString family;
+    QRawFont glyphs; // its first face, as the file has it
+};
+
+// Set by main for its run, so that the font goes before the application does.
+PictureFont *gPictureFont = nullptr;
+
+PictureFont &pictureFont()
+{
+    return *gPictureFont;
+}
+
+bool loadPictureFont(const QString &file)
+{
+    PictureFont &font = pictureFont();
+    font.file = file;
+    font.glyphs = QRawFont(file, 12);
+    if (!font.glyphs.isValid() || QFontDatabase::addApplicationFont(file) < 0) {
+        err() << "cannot load the font " << file << '\n';
+        return false;
+    }
+    font.family = font.glyphs.familyName();
+    return true;
+}
+
+// The first character of `words` the picture font has no glyph for; 0 when it has them all.
+uint missingGlyph(const QString &words)
+{
+    for (const uint c : words.toUcs4()) {
+        if (!QChar::isSpace(c) && !pictureFont().glyphs.supportsCharacter(c))
+            return c;
+    }
+    return 0;
+}
+
+// The picture with every font-family (and the root's) naming the picture font. Empty when a
+// word has a character outside that font, or a family is asked for by a style sheet, which
+// would win over the attribute.
+QByteArray inPictureFont(const QByteArray &svg, const QString &what)
+{
+    const QString family = pictureFont().family;
+    QByteArray out;
+    QXmlStreamReader reader(svg);
+    reader.setNamespaceProcessing(false); // names and xmlns written back as they stand
+    QXmlStreamWriter writer(&out);
+    int depth = 0;
+    int inText = 0; // depth of the innermost <text>, 0 outside one
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (reader.name() == QLatin1String("text") && inText == 0)
+                inText = depth;
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (reader.name() == QLatin1String("style") ||
+                attributes.value(QLatin1String("style")).contains(QLatin1String("font"))) {
+                err() << what << ": fonts are set with attributes here, not with style sheets\n";
+                return QByteArray();
+            }
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &a : attributes) {
+                if (a.qualifiedName() != QLatin1String("font-family"))
+                    writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            }
+            if (depth == 1 || attributes.hasAttribute(QLatin1String("font-family")))
+                writer.writeAttribute(QStringLiteral("font-family"), family);
+        } else if (reader.isEndElement()) {
+            if (depth == inText)
+                inText = 0;
+            --depth;
+            writer.writeCurrentToken(reader);
+        } else if (reader.isCharacters() && inText > 0) {
+            const QString words = reader.text().toString();
+            if (const uint c = missingGlyph(words)) {
+                err() << what << ": the font " << family << " (" << pictureFont().file
+                      << ") has no glyph for '" << QString::fromUcs4(&c, 1) << "' (U+"
+                      << QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper() << ") in \""
+                      << words.simplified() << "\"\n";
+                return QByteArray();
+            }
+            writer.writeCurrentToken(reader);
+        } else if (reader.tokenType() != QXmlStreamReader::StartDocument) {
+            writer.writeCurrentToken(reader);
+        }
+    }
+    if (reader.hasError()) {
+        err() << what << ": " << reader.errorString() << '\n';
+        return QByteArray();
+    }
+    return out;
+}
+
 bool render(const QByteArray &svg, const QString &output, int width, int height, const QString &what)
 {
     // An output named .svg gets the filled-in drawing itself, for windows that load vector pictures.
     if (output.endsWith(QLatin1String(".svg")))
         return writeVector(svg, output, what);
-    QSvgRenderer renderer(svg);
+    QSvgRenderer renderer(outlineText(svg, what, true));
     if (!renderer.isValid()) {
         err() << what << ": not a valid SVG picture\n";
         return false;
@@ -320,17 +462,22 @@ int main(int argc, char **argv)
     // Text in the pictures needs fonts, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        err() << "usage: vorlix_render_pictures <manifest> <source folder> <output folder>\n";
+    if (argc != 6 || qstrcmp(argv[1], "--font") != 0) {
+        err() << "usage: vorlix_render_pictures --font <font file> <manifest> <source folder> <output "
+                 "folder>\n";
         return 2;
     }
-    QFile manifest(QString::fromLocal8Bit(argv[1]));
+    PictureFont font;
+    gPictureFont = &font;
+    if (!loadPictureFont(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    QFile manifest(QString::fromLocal8Bit(argv[3]));
     if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
         err() << "cannot read " << manifest.fileName() << '\n';
         return 1;
     }
-    const QDir sources(QString::fromLocal8Bit(argv[2]));
-    const QDir outputs(QString::fromLocal8Bit(argv[3]));
+    const QDir sources(QString::fromLocal8Bit(argv[4]));
+    const QDir outputs(QString::fromLocal8Bit(argv[5]));
     int failures = 0;
     int lineNumber = 0;
     while (!manifest.atEnd()) {
@@ -357,20 +504,24 @@ int main(int argc, char **argv)
         const QByteArray svg = source.readAll();
         const int width = f[3].toInt();
         const int height = f[4].toInt();
+        // Values are filled in before the frame numbers, so one sequence serves several colours.
+        const QByteArray filled =
+            inPictureFont(withValues(svg, f.mid(isFrames ? 7 : 5), width, height), where);
+        if (filled.isEmpty()) {
+            ++failures;
+            continue;
+        }
         if (isVector) {
-            const QByteArray filled = withValues(svg, f.mid(5), width, height);
             failures += writeVector(filled, outputs.filePath(f[2]), where) ? 0 : 1;
             continue;
         }
         if (!isFrames) {
-            const QByteArray filled = withValues(svg, f.mid(5), width, height);
             failures += render(filled, outputs.filePath(f[2]), width, height, where) ? 0 : 1;
             continue;
         }
         const int count = f[5].toInt();
         const int first = f.value(6, QStringLiteral("0")).toInt();
-        // Values are filled in before the frame numbers, so one sequence serves several colours.
-        const QString text = QString::fromUtf8(withValues(svg, f.mid(7), width, height));
+        const QString text = QString::fromUtf8(filled);
         for (int i = first; i < first + count; ++i) {
             const QByteArray frame = frameText(text, i, first, count).toUtf8();
             failures += render(frame, outputs.filePath(frameName(f[2], i)), width, height, where) ? 0 : 1;

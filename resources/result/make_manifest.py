@@ -81,7 +81,7 @@ def shadow(kind, out, vw, vh, scale, panel):
 
 def panel(kind, out, vw, vh, scale, hover):
     emit(kind, "panel.svg", out, vw, vh, scale, r=r1(vw * 0.08), bg=HOVER if hover else MAIN,
-         mark="▾" if hover else "", mx=r1(vw * 0.9), my=r1(vh * 0.88), fs=r1(vh * 0.14))
+         mark=1 if hover else 0, mx=r1(vw * 0.9), my=r1(vh * 0.88), fs=r1(vh * 0.14))
 
 
 def pointer(kind, out, vw, vh, scale, base):
@@ -123,7 +123,8 @@ for number, s in SETS.items():
     band("picture", f"{t}background_{name}.png", vw, vh, 2, top)
     three_states("picture", t + "btn_send", ".png", *s["send"], 2, "发送")
     name, vw, vh = s["arrow"]
-    three_states("picture", t + "btn_" + name, ".png", vw, vh, 2, "▼", fs=r1(vh * 0.36))
+    # The words' font draws ▼ at little more than half an em: the size makes up for it.
+    three_states("picture", t + "btn_" + name, ".png", vw, vh, 2, "▼", fs=r1(vh * 0.65))
     three_states("picture", t + "btn_edit2", ".png", *s["edit"], 2, "编辑", outline=True)
     vw, vh = s["lang"]
     for state, bg in (("_normal", "none"), ("_hover", HOVER)):
@@ -146,7 +147,7 @@ caption("vector", D + "dictation_text_speak.svg", 160, 50, 1, "请说话", "#FFF
 pointer("vector", D + "dictation_panel_background_triangle.svg", 50, 25, 1, 25)
 line("vector", T + "line.svg", 720, 12, 1)
 three_states("vector", T + "btn_send", ".svg", 192, 72, 1, "发送")
-three_states("vector", T + "btn_arrow3", ".svg", 96, 72, 1, "▼", fs=26)
+three_states("vector", T + "btn_arrow3", ".svg", 96, 72, 1, "▼", fs=47)
 three_states("vector", T + "btn_edit2", ".svg", 58, 58, 1, "编辑", outline=True)
 for state, bg in (("_normal", "none"), ("_hover", HOVER)):
     button("vector", f"{T}btn_lang{state}.svg", 92, 60, 1, "语言", bg, "#FFFFFF", "#FFFFFF")

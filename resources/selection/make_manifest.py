@@ -136,8 +136,9 @@ for res, ((mw, mh), (cw, ch), (bw, bh), (sw, sh), _, (lw, lh)) in WINDOW.items()
           fs=round(15 * s, 1), tx=round(12 * s), ty=round(mh / 2 + 5 * s), radius=2, vector=vector)
     lines.append(f"{'vector' if vector else 'picture'} line.svg {folder}text_translation_pop_up_line{ext} {lw} {lh} "
                  f"y={lh / 4} t={lh / 2} fg={enc(SELECT)}")
-    pairs = [("text_translation_pop_up_btn_sut_down", cw, ch, "×", ON_MAIN, round(ch * 0.6, 1)),
-             ("text_translation_pop_up_btn_arrow", round(20 * s), round(20 * s), "▼", ON_MAIN, round(12 * s, 1)),
+    # The words' font draws × and ▼ small for their em: their sizes make up for it.
+    pairs = [("text_translation_pop_up_btn_sut_down", cw, ch, "×", ON_MAIN, round(ch * 0.82, 1)),
+             ("text_translation_pop_up_btn_arrow", round(20 * s), round(20 * s), "▼", ON_MAIN, round(21.7 * s, 1)),
              ("text_translation_pop_up_btn_edit", bw, bh, "编辑", ON_LIGHT, None),
              ("text_translation_pop_up_btn_copy", bw, bh, "复制", ON_LIGHT, None)]
     for stem, w, h, label, looks, fs in pairs:

@@ -26,6 +26,8 @@ QString checked(const QString &path)
 // its first paint. A sheet set earlier has its pictures decoded when it is set and on every
 // polish, shown or not: most windows are made at start and shown much later, if ever.
 // A sheet set on the widget in between wins over the held one.
+// Deleted directly, never later: widgets are often destroyed after the event loop has ended,
+// when a deferred delete would never run.
 class SheetOnFirstShow : public QObject
 {
 public:
@@ -38,7 +40,7 @@ public:
         widget->installEventFilter(this);
         connect(widget, &QObject::destroyed, this, [this, widget] {
             held().remove(widget);
-            deleteLater();
+            delete this;
         });
     }
 
@@ -68,7 +70,7 @@ public:
             held().remove(widget);
             if (widget->styleSheet() == mSheetBefore)
                 widget->setStyleSheet(mSheet);
-            deleteLater();
+            delete this; // the widget's filter list holds it guarded, and it is out of that list
         }
         return false;
     }

@@ -95,6 +95,33 @@ private slots:
         QVERIFY(button->styleSheet().contains(mRed));
     }
 
+    // Widgets are often destroyed after the event loop has ended: what held their sheet goes
+    // with them then, not at a deferred delete that would never run. The sheet's text is shared
+    // with what holds it, so it is alone again once that is freed.
+    void heldSheetGoesWithItsWidget_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("never shown") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void heldSheetGoesWithItsWidget()
+    {
+        QFETCH(bool, shown);
+        const QString sheet = QStringLiteral("#frame{border-image:url(%1);}").arg(mRed);
+        QVERIFY(sheet.isDetached());
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("frame"));
+        ImageHelper::setImageSheetOnFirstShow(frame, sheet, mRed);
+        QVERIFY(!sheet.isDetached());
+        if (shown) {
+            frame->show();
+            QCOMPARE(frame->styleSheet(), sheet);
+        }
+        delete frame;
+        QVERIFY(sheet.isDetached());
+    }
+
     void iconsAreSharedByPath()
     {
         const QIcon red = ImageHelper::sharedIcon(mRed);

@@ -1,16 +1,124 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The sample bundle is rendered from SVG at build time by the same rule the windows use.
 class TestPictures : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir mDir;
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString errors;
+    };
+
+    // The build's renderer, run on a manifest of `lines` over a picture of one word in the family
+    // its line asks for.
+    Run render(const QStringList &lines, const QString &font = QStringLiteral(PICTURE_FONT))
+    {
+        QFile source(mDir.filePath(QStringLiteral("word.svg")));
+        if (!source.open(QIODevice::WriteOnly))
+            return {};
+        source.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{{w}}" height="{{h}}">)"
+                     R"(<rect width="{{w}}" height="{{h}}" fill="#FFFFFF"/>)"
+                     R"(<text x="4" y="22" font-size="18" font-family="{{family}}" font-weight="{{weight}}">)"
+                     R"({{word}}</text></svg>)");
+        source.close();
+        QFile manifest(mDir.filePath(QStringLiteral("pictures.txt")));
+        if (!manifest.open(QIODevice::WriteOnly))
+            return {};
+        manifest.write(lines.join(QLatin1Char('\n')).toUtf8());
+        manifest.close();
+        QProcess renderer;
+        renderer.start(QStringLiteral(RENDERER),
+                       {QStringLiteral("--font"), font, manifest.fileName(), mDir.path(), mDir.path()});
+        if (!renderer.waitForFinished(30000))
+            return {};
+        return {renderer.exitStatus() == QProcess::NormalExit ? renderer.exitCode() : -1,
+                QString::fromUtf8(renderer.readAllStandardError())};
+    }
+
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(sample); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(sample);
+        QVERIFY(mDir.isValid());
+    }
+
+    static int ink(const QImage &image)
+    {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += 255 - image.pixelColor(x, y).lightness();
+        return dark;
+    }
+
+    // Whatever family a picture asks for, its words come in the one font the build names, so
+    // every build machine draws them alike; bold words stay bold.
+    void wordsAreDrawnInThePictureFont()
+    {
+        const Run run = render(
+            {"picture word.svg sans.png 120 30 family=sans-serif weight=normal word=Ag%20%E7%A1%AE%E5%AE%9A",
+             "picture word.svg serif.png 120 30 family=serif weight=normal word=Ag%20%E7%A1%AE%E5%AE%9A",
+             "picture word.svg mono.png 120 30 family=monospace weight=normal word=Ag%20%E7%A1%AE%E5%AE%9A",
+             "picture word.svg bold.png 120 30 family=serif weight=bold word=Ag%20%E7%A1%AE%E5%AE%9A"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QImage sans(mDir.filePath(QStringLiteral("sans.png")));
+        QCOMPARE(sans.size(), QSize(120, 30));
+        QVERIFY2(ink(sans) > 255 * 100, qPrintable(QString::number(ink(sans))));
+        QCOMPARE(QImage(mDir.filePath(QStringLiteral("serif.png"))), sans);
+        QCOMPARE(QImage(mDir.filePath(QStringLiteral("mono.png"))), sans);
+        const int bold = ink(QImage(mDir.filePath(QStringLiteral("bold.png"))));
+        QVERIFY2(bold > ink(sans) * 11 / 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(bold).arg(ink(sans))));
+    }
+
+    // A character the font has no glyph for would be drawn as an empty box: the build stops and
+    // names it instead.
+    void aCharacterOutsideTheFontFailsTheBuild_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QStringList>("named");
+        const QString font = QStringLiteral(PICTURE_FONT);
+        QTest::newRow("picture")
+            << "picture word.svg a.png 120 30 family=sans-serif weight=bold word=OK%20%F0%9F%98%80" << font
+            << QStringList{"'\U0001F600' (U+1F600)", "OK \U0001F600", "pictures.txt:1"};
+        QTest::newRow("vector")
+            << "vector word.svg a.svg 120 30 family=serif weight=normal word=%E7%A1%AE%E0%A4%95" << font
+            << QStringList{"'\u0915' (U+0915)", "WenQuanYi Micro Hei", font};
+        QTest::newRow("frames")
+            << "frames word.svg f_%1.png 120 30 2 0 family=serif weight=normal word=%E1%9A%A0" << font
+            << QStringList{"'\u16A0' (U+16A0)"};
+        QTest::newRow("no font file") << "picture word.svg a.png 120 30 family=serif weight=normal word=OK"
+                                      << mDir.filePath(QStringLiteral("none.ttf"))
+                                      << QStringList{"cannot load the font " + mDir.filePath("none.ttf")};
+    }
+
+    void aCharacterOutsideTheFontFailsTheBuild()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, font);
+        QFETCH(QStringList, named);
+        for (const char *output : {"a.png", "a.svg", "f_0.png"})
+            QFile::remove(mDir.filePath(QLatin1String(output)));
+        const Run run = render({line}, font);
+        QCOMPARE(run.exitCode, 1);
+        for (const QString &words : named)
+            QVERIFY2(run.errors.contains(words), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("a.png"))));
+        QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("a.svg"))));
+        QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("f_0.png"))));
+    }
 
     void picturesAreRenderedAtEachSize_data()
     {
