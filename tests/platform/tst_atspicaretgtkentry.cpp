@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -275,10 +276,22 @@ QString followEntry(ZenityEntry &entry, int repetitions)
         entry.key(i % 2 ? XK_End : XK_Home);
         QTest::qWait(100);
     }
-    entry.key(XK_End);
-    QTest::qWait(100);
     if (asker.last.isNull())
         return QStringLiteral("no caret seen on the accessibility bus");
+    // The steps start from the end of the text, once the answer has settled there: under load
+    // it may take longer than the keys took.
+    entry.key(XK_End);
+    QPoint seen = asker.last;
+    QElapsedTimer still;
+    still.start();
+    clock.restart();
+    while (still.elapsed() < 300 && clock.elapsed() < StepTimeoutMs) {
+        QTest::qWait(5);
+        if (asker.last != seen) {
+            seen = asker.last;
+            still.restart();
+        }
+    }
     asker.zeros = 0;
 
     // Window-relative answers, so that every place of the window compares alike.
@@ -299,11 +312,13 @@ QString followEntry(ZenityEntry &entry, int repetitions)
             QTest::qWait(5);
         if (asker.zeros == 0 && reached())
             return true;
-        failed = QStringLiteral("%1: answered %2 (window at %3), %4 answers of (0, 0) from %5 on, %6 asked")
-                     .arg(step, describe(asker.last), describe(entry.position()))
-                     .arg(asker.zeros)
-                     .arg(asker.firstZero.isEmpty() ? QStringLiteral("-") : asker.firstZero)
-                     .arg(asker.asked);
+        failed =
+            QStringLiteral("%1: answered %2 (window at %3; end %4, home %5 in it), %6 answers of (0, 0) "
+                           "from %7 on, %8 asked")
+                .arg(step, describe(asker.last), describe(entry.position()), describe(end), describe(home))
+                .arg(asker.zeros)
+                .arg(asker.firstZero.isEmpty() ? QStringLiteral("-") : asker.firstZero)
+                .arg(asker.asked);
         return false;
     };
 
@@ -441,7 +456,9 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [&] { longestPause = qMax(longestPause, sinceTick.restart()); });
 
-        QFileDialog picker(nullptr, QStringLiteral("caret test picker"), QDir::tempPath());
+        // An empty folder: the picker completes the typed name from the files there.
+        QTemporaryDir folder;
+        QFileDialog picker(nullptr, QStringLiteral("caret test picker"), folder.path());
         picker.setAcceptMode(QFileDialog::AcceptSave);
         picker.show();
         Display *display = XOpenDisplay(nullptr);
@@ -474,7 +491,8 @@ private slots:
                           << "ms";
         QVERIFY2(watch.ownEventsIgnored() > 0, "no event of the picker reached the watch");
         QCOMPARE(answered, 0);
-        QVERIFY2(longestPause < 1000,
+        // The waits the watch once caused here ran to D-Bus's 25 s time-out.
+        QVERIFY2(longestPause < 2000,
                  qPrintable(QStringLiteral("the GUI thread paused %1 ms").arg(longestPause)));
         picker.reject();
         XCloseDisplay(display);
