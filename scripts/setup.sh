@@ -8,7 +8,7 @@ packages=(
     libhidapi-dev libx11-dev libxcb1-dev libxtst-dev libxi-dev libxrandr-dev libicu-dev libssl-dev zlib1g-dev
     iproute2 xvfb xauth fonts-dejavu-core fonts-wqy-microhei
     libsbc-dev sbc-tools
-    libglib2.0-dev libatspi2.0-dev at-spi2-core dbus dbus-x11 zenity
+    libglib2.0-dev at-spi2-core dbus dbus-x11 zenity qt5-gtk-platformtheme
     fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm
     qttranslations5-l10n
 )

@@ -1,110 +1,137 @@
-// libatspi and GLib come before any Qt header: Qt's `signals` keyword must not reach them.
-#include <atspi/atspi.h>
-#include <dbus/dbus.h>
-
 #include "platform/AtspiCaretWatch.h"
 
+#include "platform/DBusServerProbe.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRect>
+#include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
 
-#include <dlfcn.h>
-
 namespace {
 
-// libatspi's connection is global to the process, and so is the thread that may use it.
-std::atomic<bool> g_connectionTaken{false};
-std::atomic<std::thread::id> g_worker;
-// Set once libatspi hooked a connection through the definition below on that thread.
-std::atomic<bool> g_hookedOnWorker{false};
+// AT-SPI's numbers: states (bits of the state set) and the screen coordinate type.
+constexpr int StateDefunct = 6;
+constexpr int StateFocused = 12;
+constexpr int StateMultiLine = 17;
+constexpr uint CoordTypeScreen = 0;
 
-std::optional<QPoint> rectCorner(const AtspiRect *rect, bool rightEdge)
-{
-    if (!rect || (rect->width <= 0 && rect->height <= 0))
-        return std::nullopt;
-    return QPoint(rect->x + (rightEdge ? rect->width : 0), rect->y + rect->height);
-}
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kText = QStringLiteral("org.a11y.atspi.Text");
+const QString kComponent = QStringLiteral("org.a11y.atspi.Component");
+const QString kEventObject = QStringLiteral("org.a11y.atspi.Event.Object");
 
-bool isText(AtspiAccessible *object)
-{
-    AtspiText *text = atspi_accessible_get_text_iface(object);
-    if (text)
-        g_object_unref(text);
-    return text != nullptr;
-}
+// A program that does not answer a caret question within this keeps its last answer.
+constexpr int QueryTimeoutMs = 100;
+// The bus daemon and the registry answer at once.
+constexpr int BusTimeoutMs = 1000;
+// Reaching the session and the accessibility bus; asking for the latter may start it.
+constexpr int PatienceMs = 5000;
 
-bool hasState(AtspiAccessible *object, AtspiStateType state)
-{
-    AtspiStateSet *states = atspi_accessible_get_state_set(object);
-    if (!states)
-        return false;
-    const bool has =
-        atspi_state_set_contains(states, state) && !atspi_state_set_contains(states, ATSPI_STATE_DEFUNCT);
-    g_object_unref(states);
-    return has;
-}
+std::atomic<int> g_connections{0};
 
-std::optional<QRect> extentsOf(AtspiAccessible *object)
-{
-    AtspiComponent *component = atspi_accessible_get_component_iface(object);
-    if (!component)
-        return std::nullopt;
-    GError *error = nullptr;
-    AtspiRect *rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
-    std::optional<QRect> extents;
-    if (!error && rect && rect->width > 0 && rect->height > 0)
-        extents = QRect(rect->x, rect->y, rect->width, rect->height);
-    if (error)
-        g_error_free(error);
-    g_free(rect);
-    g_object_unref(component);
-    return extents;
-}
+using Stopped = std::function<bool()>;
 
-// The caret of a text object: the left edge of the character after it, or the right edge of
-// the one before it at the end of the text; in an empty field the caret is taken at its left
-// edge and, without a line to measure, its bottom.
-std::optional<QPoint> caretOf(AtspiAccessible *object)
+// The first entry of a D-Bus address whose server answers; empty when none does. Never an
+// entry that would have libdbus start a bus of its own.
+QString reachable(const QString &address, const Stopped &stopped)
 {
-    AtspiText *text = atspi_accessible_get_text_iface(object);
-    if (!text)
-        return std::nullopt;
-    GError *error = nullptr;
-    std::optional<QPoint> caret;
-    const int offset = atspi_text_get_caret_offset(text, &error);
-    const int count = error ? -1 : atspi_text_get_character_count(text, &error);
-    if (!error && offset >= 0 && count >= 0) {
-        const bool atEnd = offset >= count;
-        if (!atEnd || offset > 0) {
-            AtspiRect *rect = atspi_text_get_character_extents(text, atEnd ? offset - 1 : offset,
-                                                               ATSPI_COORD_TYPE_SCREEN, &error);
-            if (!error)
-                caret = rectCorner(rect, atEnd);
-            // A single-line field centres its line, but the character boxes of some toolkits
-            // (Qt's) start at the field's top: the line's bottom is taken from the field. Qt
-            // marks neither single nor multi-line, so a field less than three lines high counts.
-            if (caret && !hasState(object, ATSPI_STATE_MULTI_LINE)) {
-                const std::optional<QRect> field = extentsOf(object);
-                if (field && field->height() > rect->height && field->height() < 3 * rect->height)
-                    caret->setY(field->y() + (field->height() + rect->height) / 2);
-            }
-            g_free(rect);
-        } else if (!hasState(object, ATSPI_STATE_MULTI_LINE)) {
-            if (const std::optional<QRect> field = extentsOf(object))
-                caret = QPoint(field->x(), field->y() + field->height());
-        }
+    for (const QString &entry : address.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (stopped())
+            return QString();
+        if (!entry.startsWith(QLatin1String("autolaunch:")) &&
+            dbusServerAnswers(entry, QDeadlineTimer(PatienceMs), stopped))
+            return entry;
     }
-    if (error)
-        g_error_free(error);
-    g_object_unref(text);
-    return caret;
+    return QString();
 }
+
+QString sessionBusAddress()
+{
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return address;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty()
+               ? QString()
+               : QStringLiteral("unix:path=") +
+                     QString::fromUtf8(
+                         (runtime + QStringLiteral("/bus")).toUtf8().toPercentEncoding("/", "~"));
+}
+
+// The reply to `call`, waited for in an event loop of the calling thread, which ending the
+// watch leaves; an invalid message then.
+QDBusMessage await(const QDBusPendingCall &call)
+{
+    QDBusPendingCallWatcher watcher(call);
+    if (!watcher.isFinished()) {
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return watcher.isFinished() ? watcher.reply() : QDBusMessage();
+}
+
+bool isLate(const QDBusMessage &reply)
+{
+    return reply.type() == QDBusMessage::ErrorMessage &&
+           (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout"));
+}
+
+QVariant unwrapped(const QVariant &value)
+{
+    return value.userType() == qMetaTypeId<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value;
+}
+
+// A rectangle given as four integers, or as one structure of them.
+std::optional<QRect> rectOf(const QDBusMessage &reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    const QList<QVariant> values = reply.arguments();
+    int x = 0, y = 0, width = 0, height = 0;
+    if (values.size() == 4) {
+        x = values[0].toInt();
+        y = values[1].toInt();
+        width = values[2].toInt();
+        height = values[3].toInt();
+    } else if (values.size() == 1 && values[0].canConvert<QDBusArgument>()) {
+        const QDBusArgument structure = values[0].value<QDBusArgument>();
+        structure.beginStructure();
+        structure >> x >> y >> width >> height;
+        structure.endStructure();
+    } else {
+        return std::nullopt;
+    }
+    return QRect(x, y, width, height);
+}
+
+// An accessible object: the bus name of its program and its path there.
+struct Accessible
+{
+    QString service;
+    QString path;
+
+    bool isNull() const { return service.isEmpty(); }
+    bool operator==(const Accessible &other) const { return service == other.service && path == other.path; }
+    bool operator!=(const Accessible &other) const { return !(*this == other); }
+};
 
 } // namespace
 
@@ -112,60 +139,242 @@ struct AtspiCaretWatch::Shared
 {
     std::atomic<Link> link{Link::Off};
     std::atomic<bool> refreshPending{false};
+    std::atomic<int> ownEventsIgnored{0};
+    std::atomic<int> slowestQueryMs{0};
     std::promise<void> ended; // set by the thread as it ends
     // Taken from `ended` as the thread is started: valid only when there is an end to wait for.
     std::future<void> threadEnd;
 
     std::mutex mutex; // guards the fields below
     std::optional<QPoint> caret;
-    GMainContext *context = nullptr;
-    GMainLoop *loop = nullptr;
+    QObject *worker = nullptr; // on the watch thread, while it follows the bus
+    QThread *thread = nullptr; // the watch thread, while it runs
     bool stopping = false;
-
-    // Worker thread only.
-    AtspiAccessible *focus = nullptr;
 
     void run();
     bool isStopping();
-    void refresh();
-    void onEvent(AtspiEvent *event);
-    void follow(AtspiAccessible *object);
     void publish(std::optional<QPoint> answer);
 };
 
-// libatspi hooks each of its D-Bus connections to a GLib main context through this function. For
-// the accessibility bus (atspi_init) and for the direct connection it opens to each program it
-// meets, whenever that is, it names GLib's global default context (atspi_set_main_context moves
-// only the connections it has by then). That context is the GUI thread's: its event loop would
-// read the replies the watch thread waits for (which then waits until the call times out, and
-// may end up with no answer) and update libatspi's cache beside the watch thread. A definition
-// in the program comes before the library's, so libatspi calls this one, which keeps what the
-// watch thread hooks on that thread's own context.
-extern "C" void atspi_dbus_connection_setup_with_g_main(DBusConnection *connection, GMainContext *context)
-{
-    using Setup = void (*)(DBusConnection *, GMainContext *);
-    static const auto libatspiSetup =
-        reinterpret_cast<Setup>(dlsym(RTLD_NEXT, "atspi_dbus_connection_setup_with_g_main"));
-    if (std::this_thread::get_id() == g_worker && (!context || context == g_main_context_default())) {
-        context = g_main_context_get_thread_default();
-        g_hookedOnWorker = true;
-    }
-    if (libatspiSetup)
-        libatspiSetup(connection, context);
-}
-
 namespace {
 
-void onAtspiEvent(AtspiEvent *event, void *data)
+// Lives on the watch thread: takes the bus's events there and asks the programs about their
+// caret over the watch's connection.
+class CaretWorker : public QObject
 {
-    static_cast<AtspiCaretWatch::Shared *>(data)->onEvent(event);
-    g_boxed_free(ATSPI_TYPE_EVENT, event);
+    Q_OBJECT
+
+public:
+    CaretWorker(AtspiCaretWatch::Shared &shared, const QDBusConnection &bus)
+        : m_shared(shared)
+        , m_bus(bus)
+    {}
+
+    bool listen();
+    void refresh();
+
+public slots:
+    void onStateChanged(const QDBusMessage &message);
+    void onCaretMoved(const QDBusMessage &message);
+
+private:
+    bool fromOwnProcess(const QDBusMessage &message);
+    QDBusMessage ask(const Accessible &object, const QString &interface, const QString &method,
+                     const QList<QVariant> &arguments = {});
+    std::optional<quint64> statesOf(const Accessible &object);
+    std::optional<int> textProperty(const Accessible &object, const QString &name);
+    std::optional<QRect> extentsOf(const Accessible &object);
+    std::optional<QPoint> caretOf(const Accessible &object, quint64 states);
+
+    AtspiCaretWatch::Shared &m_shared;
+    QDBusConnection m_bus;
+    Accessible m_focus;
+    QHash<QString, bool> m_ownProcess; // per sender: whether it is this process
+    bool m_late = false;               // a question of this refresh went unanswered in time
+};
+
+bool has(quint64 states, int state)
+{
+    return (states >> state) & 1U;
 }
 
-gboolean onRefresh(gpointer data)
+// The registry passes the events asked for here on to every program on the bus, whose
+// accessibility bridges send only what someone asked for.
+bool CaretWorker::listen()
 {
-    static_cast<AtspiCaretWatch::Shared *>(data)->refresh();
-    return G_SOURCE_REMOVE;
+    if (!m_bus.connect(QString(), QString(), kEventObject, QStringLiteral("StateChanged"), this,
+                       SLOT(onStateChanged(QDBusMessage))) ||
+        !m_bus.connect(QString(), QString(), kEventObject, QStringLiteral("TextCaretMoved"), this,
+                       SLOT(onCaretMoved(QDBusMessage))))
+        return false;
+    for (const char *type : {"object:state-changed:focused", "object:text-caret-moved"}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        call << QString::fromLatin1(type) << QStringList() << QString();
+        QDBusMessage reply = await(m_bus.asyncCall(call, BusTimeoutMs));
+        // Registries before 2.34 take the event's name alone.
+        if (reply.type() == QDBusMessage::ErrorMessage && !isLate(reply)) {
+            call.setArguments({QString::fromLatin1(type)});
+            reply = await(m_bus.asyncCall(call, BusTimeoutMs));
+        }
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return false;
+    }
+    return true;
+}
+
+// Our own windows (GTK's, with Qt's GTK theme) are on the bus too; asking about them from here
+// would wait on our own GUI thread, and their caret is not another program's.
+bool CaretWorker::fromOwnProcess(const QDBusMessage &message)
+{
+    const QString sender = message.service();
+    auto known = m_ownProcess.constFind(sender);
+    if (known == m_ownProcess.constEnd()) {
+        const QDBusMessage reply =
+            m_bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("/org/freedesktop/DBus"),
+                                                      QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("GetConnectionUnixProcessID"))
+                           << sender,
+                       QDBus::Block, BusTimeoutMs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false; // asked again at its next event
+        known = m_ownProcess.insert(sender, reply.arguments().constFirst().toUInt() ==
+                                                static_cast<uint>(QCoreApplication::applicationPid()));
+    }
+    if (*known)
+        ++m_shared.ownEventsIgnored;
+    return *known;
+}
+
+void CaretWorker::onStateChanged(const QDBusMessage &message)
+{
+    const QList<QVariant> values = message.arguments();
+    if (values.value(0).toString() != QLatin1String("focused") || fromOwnProcess(message))
+        return;
+    const Accessible source{message.service(), message.path()};
+    if (values.value(1).toInt() != 0)
+        m_focus = source;
+    else if (source == m_focus)
+        m_focus = {};
+    refresh();
+}
+
+void CaretWorker::onCaretMoved(const QDBusMessage &message)
+{
+    if (fromOwnProcess(message))
+        return;
+    const Accessible source{message.service(), message.path()};
+    if (source != m_focus) {
+        // A caret that moves in a text object we did not see take the focus (it had it before
+        // we connected) is the user's.
+        const std::optional<quint64> states = statesOf(source);
+        if (states && has(*states, StateFocused) && !has(*states, StateDefunct))
+            m_focus = source;
+    }
+    refresh();
+}
+
+QDBusMessage CaretWorker::ask(const Accessible &object, const QString &interface, const QString &method,
+                              const QList<QVariant> &arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path, interface, method);
+    call.setArguments(arguments);
+    QElapsedTimer clock;
+    clock.start();
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, QueryTimeoutMs);
+    const int took = static_cast<int>(clock.elapsed());
+    int slowest = m_shared.slowestQueryMs;
+    while (took > slowest && !m_shared.slowestQueryMs.compare_exchange_weak(slowest, took)) {
+    }
+    m_late = m_late || isLate(reply);
+    return reply;
+}
+
+std::optional<quint64> CaretWorker::statesOf(const Accessible &object)
+{
+    const QDBusMessage reply = ask(object, kAccessible, QStringLiteral("GetState"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    QList<uint> words;
+    reply.arguments().constFirst().value<QDBusArgument>() >> words;
+    if (words.isEmpty())
+        return std::nullopt;
+    return quint64(words.value(0)) | quint64(words.value(1)) << 32;
+}
+
+std::optional<int> CaretWorker::textProperty(const Accessible &object, const QString &name)
+{
+    const QDBusMessage reply =
+        ask(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {kText, name});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = unwrapped(reply.arguments().constFirst()).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<QRect> CaretWorker::extentsOf(const Accessible &object)
+{
+    const std::optional<QRect> extents =
+        rectOf(ask(object, kComponent, QStringLiteral("GetExtents"), {CoordTypeScreen}));
+    if (extents && extents->width() > 0 && extents->height() > 0)
+        return extents;
+    return std::nullopt;
+}
+
+// The caret of a text object: the left edge of the character after it, or the right edge of
+// the one before it at the end of the text; in an empty field the caret is taken at its left
+// edge and, without a line to measure, its bottom.
+std::optional<QPoint> CaretWorker::caretOf(const Accessible &object, quint64 states)
+{
+    const std::optional<int> offset = textProperty(object, QStringLiteral("CaretOffset"));
+    const std::optional<int> count =
+        offset ? textProperty(object, QStringLiteral("CharacterCount")) : std::nullopt;
+    if (!offset || !count || *offset < 0 || *count < 0)
+        return std::nullopt;
+    const bool singleLine = !has(states, StateMultiLine);
+    const bool atEnd = *offset >= *count;
+    if (atEnd && *offset == 0) {
+        const std::optional<QRect> field = singleLine ? extentsOf(object) : std::nullopt;
+        return field ? std::optional<QPoint>(QPoint(field->x(), field->y() + field->height())) : std::nullopt;
+    }
+    const std::optional<QRect> box = rectOf(ask(object, kText, QStringLiteral("GetCharacterExtents"),
+                                                {atEnd ? *offset - 1 : *offset, CoordTypeScreen}));
+    if (!box || (box->width() <= 0 && box->height() <= 0))
+        return std::nullopt;
+    QPoint caret(box->x() + (atEnd ? box->width() : 0), box->y() + box->height());
+    // A single-line field centres its line, but the character boxes of some toolkits (Qt's)
+    // start at the field's top: the line's bottom is taken from the field. Qt marks neither
+    // single nor multi-line, so a field less than three lines high counts.
+    if (singleLine) {
+        const std::optional<QRect> field = extentsOf(object);
+        if (field && field->height() > box->height() && field->height() < 3 * box->height())
+            caret.setY(field->y() + (field->height() + box->height()) / 2);
+    }
+    return caret;
+}
+
+void CaretWorker::refresh()
+{
+    m_shared.refreshPending = false;
+    m_late = false;
+    std::optional<QPoint> caret;
+    if (!m_focus.isNull()) {
+        const std::optional<quint64> states = statesOf(m_focus);
+        // A text object keeps the focus state only while its window is active.
+        if (states && (!has(*states, StateFocused) || has(*states, StateDefunct)))
+            m_focus = {};
+        else if (states)
+            caret = caretOf(m_focus, *states);
+        else if (!m_late)
+            m_focus = {}; // gone from the bus
+    }
+    // A program slow to answer keeps its last answer rather than have the caret drop out while
+    // its field has the focus.
+    if (!m_late)
+        m_shared.publish(caret);
 }
 
 } // namespace
@@ -176,105 +385,73 @@ bool AtspiCaretWatch::Shared::isStopping()
     return stopping;
 }
 
-void AtspiCaretWatch::Shared::run()
-{
-    // libatspi is used on this thread alone and served by its own context: its connections (see
-    // atspi_dbus_connection_setup_with_g_main above) and the sources it adds itself, which go to
-    // the context named before atspi_init so that none goes to the default one in between.
-    g_worker = std::this_thread::get_id();
-    GMainContext *own = g_main_context_new();
-    g_main_context_push_thread_default(own);
-
-    // Each step may wait long for the bus; a watch given up meanwhile (the program is ending)
-    // goes no further and logs nothing.
-    DBusConnection *bus = atspi_get_a11y_bus();
-    bool ok = bus != nullptr && !isStopping();
-    if (ok) {
-        atspi_set_main_context(own);
-        ok = atspi_init() == 0 && !isStopping();
-        if (ok && !g_hookedOnWorker)
-            qWarning() << "AtspiCaretWatch: libatspi's connections are served off the watch thread,"
-                       << "caret answers may come late or not at all";
-    }
-    AtspiEventListener *listener = nullptr;
-    if (ok) {
-        listener = atspi_event_listener_new(onAtspiEvent, this, nullptr);
-        for (const char *type : {"object:state-changed:focused", "object:text-caret-moved"})
-            ok = ok && atspi_event_listener_register(listener, type, nullptr);
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (ok && !stopping) {
-            context = own;
-            loop = g_main_loop_new(own, FALSE);
-        } else if (!stopping) {
-            qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
-        }
-    }
-    if (loop) {
-        qInfo() << "AtspiCaretWatch: following the focused text on the accessibility bus";
-        link = Link::Watching;
-        g_main_loop_run(loop);
-    }
-
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        context = nullptr;
-        caret.reset();
-    }
-    link = loop ? Link::Off : Link::Absent;
-    if (focus)
-        g_object_unref(focus);
-    focus = nullptr;
-    if (listener)
-        g_object_unref(listener);
-    if (loop)
-        g_main_loop_unref(loop);
-    g_main_context_pop_thread_default(own);
-    g_main_context_unref(own);
-    ended.set_value();
-}
-
-void AtspiCaretWatch::Shared::onEvent(AtspiEvent *event)
-{
-    AtspiAccessible *source = event->source;
-    if (!source)
-        return;
-    if (g_str_has_prefix(event->type, "object:state-changed:focused")) {
-        if (event->detail1)
-            follow(isText(source) ? source : nullptr);
-        else if (source == focus)
-            follow(nullptr);
-    } else if (source != focus && hasState(source, ATSPI_STATE_FOCUSED)) {
-        // A caret that moves in a text object we did not see take the focus (it had it before
-        // we connected) is the user's.
-        follow(source);
-    }
-    refresh();
-}
-
-void AtspiCaretWatch::Shared::follow(AtspiAccessible *object)
-{
-    if (object)
-        g_object_ref(object);
-    if (focus)
-        g_object_unref(focus);
-    focus = object;
-}
-
-void AtspiCaretWatch::Shared::refresh()
-{
-    refreshPending = false;
-    // A text object keeps the focus state only while its window is active.
-    if (focus && !hasState(focus, ATSPI_STATE_FOCUSED))
-        follow(nullptr);
-    publish(focus ? caretOf(focus) : std::nullopt);
-}
-
 void AtspiCaretWatch::Shared::publish(std::optional<QPoint> answer)
 {
     std::lock_guard<std::mutex> lock(mutex);
     caret = answer;
+}
+
+void AtspiCaretWatch::Shared::run()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        thread = QThread::currentThread();
+    }
+    const Stopped stopped = [this] { return isStopping(); };
+    const QString name = QStringLiteral("vorlix-caret-watch-%1").arg(++g_connections);
+
+    // The accessibility bus's address, from the session bus unless given; each step may wait
+    // long, and a watch given up meanwhile (the program is ending) goes no further.
+    QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    if (address.isEmpty()) {
+        const QString session = reachable(sessionBusAddress(), stopped);
+        if (!session.isEmpty()) {
+            const QString sessionName = name + QStringLiteral("-session");
+            {
+                QDBusConnection connection = QDBusConnection::connectToBus(session, sessionName);
+                const QDBusMessage reply = await(
+                    connection.asyncCall(QDBusMessage::createMethodCall(
+                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+                                         PatienceMs));
+                if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                    address = reply.arguments().constFirst().toString();
+            }
+            QDBusConnection::disconnectFromBus(sessionName);
+        }
+    }
+    address = stopped() ? QString() : reachable(address, stopped);
+
+    bool watching = false;
+    if (!address.isEmpty()) {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+        CaretWorker worker(*this, bus);
+        if (bus.isConnected() && worker.listen()) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!stopping) {
+                this->worker = &worker;
+                watching = true;
+            }
+        }
+        if (watching) {
+            qInfo() << "AtspiCaretWatch: following the focused text on the accessibility bus";
+            link = Link::Watching;
+            QEventLoop loop;
+            loop.exec();
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        this->worker = nullptr;
+    }
+    QDBusConnection::disconnectFromBus(name);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!watching && !stopping)
+            qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
+        caret.reset();
+        thread = nullptr;
+    }
+    link = watching ? Link::Off : Link::Absent;
+    ended.set_value();
 }
 
 AtspiCaretWatch::AtspiCaretWatch()
@@ -288,8 +465,9 @@ AtspiCaretWatch::~AtspiCaretWatch()
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         d->stopping = true;
-        if (d->loop)
-            g_main_loop_quit(d->loop);
+        // Ends every event loop of the thread, those that wait for a reply included.
+        if (d->thread)
+            d->thread->exit();
     }
     // A thread still waiting for the bus is left to end by itself; one in its loop ends at once.
     d->threadEnd.wait_for(std::chrono::milliseconds(500));
@@ -299,11 +477,6 @@ void AtspiCaretWatch::start()
 {
     if (d->link != Link::Off)
         return;
-    if (g_connectionTaken.exchange(true)) {
-        qWarning() << "AtspiCaretWatch: this process follows the caret already";
-        d->link = Link::Absent;
-        return;
-    }
     // Without a session bus libdbus would start one of its own (autolaunch): not ours to do.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
@@ -327,11 +500,22 @@ AtspiCaretWatch::Link AtspiCaretWatch::link() const
 std::optional<QPoint> AtspiCaretWatch::caret()
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    if (d->context && !d->refreshPending.exchange(true)) {
-        GSource *source = g_idle_source_new();
-        g_source_set_callback(source, onRefresh, d.get(), nullptr);
-        g_source_attach(source, d->context);
-        g_source_unref(source);
+    if (d->worker && !d->refreshPending.exchange(true)) {
+        auto *worker = static_cast<CaretWorker *>(d->worker);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->refresh(); }, Qt::QueuedConnection);
     }
     return d->caret;
 }
+
+int AtspiCaretWatch::ownEventsIgnored() const
+{
+    return d->ownEventsIgnored;
+}
+
+int AtspiCaretWatch::slowestQueryMs() const
+{
+    return d->slowestQueryMs;
+}
+
+#include "AtspiCaretWatch.moc"

@@ -7,10 +7,11 @@
 #include <optional>
 
 // The text caret of the focused text object as programs publish it on the accessibility bus
-// (AT-SPI). libatspi runs in a thread of its own with a main context of its own, so nothing here
-// waits for the bus on the caller's thread: `caret()` reads the last answer and asks the thread
-// to look again, so a caret that moved without telling (its window was moved) is right by the
-// next read.
+// (AT-SPI), spoken over a D-Bus connection of the watch's own, owned by a thread of its own: no
+// library of the process (GTK's accessibility bridge, loaded with Qt's GTK theme) shares it, and
+// nothing here waits for the bus on the caller's thread. `caret()` reads the last answer and asks
+// the thread to look again, so a caret that moved without telling (its window was moved) is right
+// by the next read.
 class AtspiCaretWatch
 {
 public:
@@ -21,13 +22,17 @@ public:
     AtspiCaretWatch(const AtspiCaretWatch &) = delete;
     AtspiCaretWatch &operator=(const AtspiCaretWatch &) = delete;
 
-    // Connects in the background and returns at once. libatspi keeps one connection per
-    // process, so only the first watch of a process ever connects; later ones stay Absent.
+    // Connects in the background and returns at once.
     void start();
     Link link() const;
     // Bottom-right corner of the caret in screen coordinates (the caret taken as the line
     // between two characters); nothing while no text object has the focus or the bus is absent.
     std::optional<QPoint> caret();
+
+    // What the watch met so far: events from this process's own windows, which it leaves alone,
+    // and the slowest question it put to a program about its caret.
+    int ownEventsIgnored() const;
+    int slowestQueryMs() const;
 
     struct Shared;
 

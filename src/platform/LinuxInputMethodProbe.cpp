@@ -1,5 +1,7 @@
 #include "platform/LinuxInputMethodProbe.h"
 
+#include "platform/DBusServerProbe.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,12 +14,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstddef>
-#include <cstring>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,56 +63,6 @@ QString machineId()
 bool processRuns(qint64 pid)
 {
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
-// Whether the server at a D-Bus address answers the start of the handshake before the deadline.
-// Qt connects without a time limit, and a stopped ibus-daemon still accepts connections on its
-// socket: the handshake would then hold the GUI thread indefinitely. Only "unix" addresses are
-// tried here (IBus uses no other); any other transport is left to Qt.
-bool busAnswers(const QString &address, const QDeadlineTimer &deadline)
-{
-    const QString first = address.section(QLatin1Char(';'), 0, 0);
-    if (!first.startsWith(QLatin1String("unix:")))
-        return true;
-    QByteArray path;
-    bool abstract = false;
-    const QStringList keys = first.mid(5).split(QLatin1Char(','));
-    for (const QString &pair : keys) {
-        const QString key = pair.section(QLatin1Char('='), 0, 0);
-        if (key == QLatin1String("path") || key == QLatin1String("abstract")) {
-            path = QByteArray::fromPercentEncoding(pair.section(QLatin1Char('='), 1).toUtf8());
-            abstract = key == QLatin1String("abstract");
-        }
-    }
-    sockaddr_un peer{};
-    peer.sun_family = AF_UNIX;
-    const int offset = abstract ? 1 : 0; // an abstract name starts with a zero byte
-    if (path.isEmpty() || path.size() + offset >= int(sizeof peer.sun_path))
-        return true;
-    std::memcpy(peer.sun_path + offset, path.constData(), size_t(path.size()));
-    const auto length =
-        socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset + path.size()) + (abstract ? 0 : 1));
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    bool answers = false;
-    // A zero byte, then the EXTERNAL mechanism with our uid: any line back (OK or REJECTED) is an
-    // answer.
-    const QByteArray hello =
-        QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(qulonglong(::getuid())).toHex() + "\r\n";
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&peer), length) == 0 &&
-        ::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) == hello.size()) {
-        pollfd in{fd, POLLIN, 0};
-        int ready;
-        do {
-            ready = ::poll(&in, 1, int(qMax<qint64>(0, deadline.remainingTime())));
-        } while (ready < 0 && errno == EINTR);
-        char reply[128];
-        answers = ready > 0 && (in.revents & POLLIN) && ::recv(fd, reply, sizeof reply, 0) > 0;
-    }
-    ::close(fd);
-    return answers;
 }
 
 // Drops the variant wrappers around an IBus object.
@@ -257,7 +203,8 @@ std::optional<QString> LinuxInputMethodProbe::ibusConflict()
         m_ibusAddress.clear();
         if (address.isEmpty())
             return std::nullopt;
-        if (!busAnswers(address, m_deadline) ||
+        // A stopped ibus-daemon still accepts connections on its socket.
+        if (!dbusServerAnswers(address, m_deadline) ||
             !QDBusConnection::connectToBus(address, kIbusConnection).isConnected()) {
             qDebug() << "input method: the IBus bus does not answer";
             QDBusConnection::disconnectFromBus(kIbusConnection);

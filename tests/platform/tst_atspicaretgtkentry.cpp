@@ -2,7 +2,9 @@
 // accessibility bus, asked the way the program asks them: from the GUI thread, with its event
 // loop (and so GLib's default main context) running all along. The caret is moved by typing,
 // Home, End and by moving the entry's window, many times over; while the entry keeps the focus
-// the answer must follow it and never drop to (0, 0).
+// the answer must follow it and never drop to (0, 0). Run a second time with Qt's GTK 3 theme
+// loaded, as GNOME sessions load it (GTK and its accessibility bridge then live in this process),
+// which adds a case where a GTK window of this process has the focus and takes keys.
 #include "AccessibilityBus.h"
 #include "core/WinUtils.h"
 #include "platform/ForegroundWindow.h"
@@ -10,8 +12,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,10 +26,111 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int Repetitions = 60;
 constexpr int StepTimeoutMs = 5000;
+
+// Set by --gtk3-theme (and in the child of the own-window case): Qt loads its GTK 3 theme.
+bool g_gtk3Theme = false;
+
+bool gtk3ThemeLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqgtk3.so");
+}
+
+// The viewable top-level window on the display that `matches`.
+Window findTopLevel(Display *display, const std::function<bool(Window)> &matches)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            matches(children[i]))
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool hasClass(Display *display, Window window, const char *name)
+{
+    XClassHint hint{nullptr, nullptr};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool has = hint.res_name && qstrcmp(hint.res_name, name) == 0;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return has;
+}
+
+bool hasTitle(Display *display, Window window, const char *title)
+{
+    char *name = nullptr;
+    if (!XFetchName(display, window, &name))
+        return false;
+    const bool has = qstrcmp(name, title) == 0;
+    XFree(name);
+    return has;
+}
+
+void focusWindow(Display *display, Window window)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+bool hasFocus(Display *display, Window window)
+{
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focused, &revert);
+    return focused == window;
+}
+
+void pressKey(Display *display, KeySym symbol)
+{
+    const KeyCode code = XKeysymToKeycode(display, symbol);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+}
+
+// Busy loops, one per core, while it exists: the load under which the caret must still follow.
+class CpuLoad
+{
+public:
+    CpuLoad()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            m_loops.push_back(std::make_unique<QProcess>());
+            m_loops.back()->start(QStringLiteral("sh"),
+                                  {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        }
+    }
+    ~CpuLoad()
+    {
+        for (const auto &loop : m_loops) {
+            loop->kill();
+            loop->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_loops;
+};
 
 // zenity's entry window on the test's X server, reached through a connection of the test's own.
 class ZenityEntry
@@ -35,6 +141,7 @@ public:
     bool start()
     {
         m_display = XOpenDisplay(nullptr);
+        m_window = 0;
         if (!m_display)
             return false;
         // Wide enough that the typed text never scrolls.
@@ -64,19 +171,8 @@ public:
         m_display = nullptr;
     }
 
-    void focus()
-    {
-        XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
-        XSync(m_display, False);
-    }
-
-    bool hasFocus()
-    {
-        Window focused = 0;
-        int revert = 0;
-        XGetInputFocus(m_display, &focused, &revert);
-        return focused == m_window;
-    }
+    void focus() { focusWindow(m_display, m_window); }
+    bool hasFocus() { return ::hasFocus(m_display, m_window); }
 
     void moveTo(const QPoint &at)
     {
@@ -94,13 +190,7 @@ public:
         return QPoint(x, y);
     }
 
-    void key(KeySym symbol)
-    {
-        const KeyCode code = XKeysymToKeycode(m_display, symbol);
-        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-        XSync(m_display, False);
-    }
+    void key(KeySym symbol) { pressKey(m_display, symbol); }
 
     QByteArray output() { return m_process.readAllStandardError(); }
 
@@ -108,29 +198,8 @@ private:
     // The viewable top-level window of class zenity.
     Window findWindow()
     {
-        Window root = 0;
-        Window parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        Window found = 0;
-        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-            return 0;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(m_display, children[i], &attributes) ||
-                attributes.map_state != IsViewable)
-                continue;
-            XClassHint hint{nullptr, nullptr};
-            if (XGetClassHint(m_display, children[i], &hint)) {
-                if (hint.res_name && qstrcmp(hint.res_name, "zenity") == 0)
-                    found = children[i];
-                XFree(hint.res_name);
-                XFree(hint.res_class);
-            }
-        }
-        if (children)
-            XFree(children);
-        return found;
+        return findTopLevel(m_display,
+                            [this](Window window) { return hasClass(m_display, window, "zenity"); });
     }
 
     QProcess m_process;
@@ -141,6 +210,11 @@ private:
 QString describe(const QPoint &point)
 {
     return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+}
+
+X11ForegroundWindow &foregroundWindow()
+{
+    return static_cast<X11ForegroundWindow &>(ForegroundWindow::instance());
 }
 
 // Asks the three caret queries whenever the event loop turns and counts the answers of (0, 0).
@@ -156,8 +230,11 @@ public:
     void ask()
     {
         WinUtils *utils = WinUtils::getInstance();
+        QElapsedTimer clock;
+        clock.start();
         const QPoint answers[] = {utils->getGuiThreadCaretPos(), utils->getAttachedCaretPos(),
                                   utils->getCaretPos()};
+        slowestMs = qMax(slowestMs, clock.elapsed());
         ++asked;
         for (const QPoint &answer : answers) {
             if (answer.isNull()) {
@@ -171,6 +248,7 @@ public:
 
     int asked = 0;
     int zeros = 0;
+    qint64 slowestMs = 0;
     QString step;
     QString firstZero;
     QPoint last;
@@ -178,6 +256,123 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Moves the caret of the focused entry by typing, Home, End and by moving its window, `repetitions`
+// times; the answers must follow and none may be (0, 0). Returns what went wrong, empty when
+// nothing did.
+QString followEntry(ZenityEntry &entry, int repetitions)
+{
+    const QPoint places[] = {QPoint(40, 300), QPoint(140, 380)};
+    entry.moveTo(places[0]);
+    entry.focus();
+    if (!QTest::qWaitFor([&] { return entry.hasFocus(); }))
+        return QStringLiteral("the entry did not take the focus");
+
+    // zenity joins the bus in its own time: move the caret until the watch sees it.
+    CaretAsker asker;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; asker.last.isNull() && clock.elapsed() < 60000; ++i) {
+        entry.key(i % 2 ? XK_End : XK_Home);
+        QTest::qWait(100);
+    }
+    if (asker.last.isNull())
+        return QStringLiteral("no caret seen on the accessibility bus");
+    // The steps start from the end of the text, once the answer has settled there: under load
+    // it may take longer than the keys took.
+    entry.key(XK_End);
+    QPoint seen = asker.last;
+    QElapsedTimer still;
+    still.start();
+    clock.restart();
+    while (still.elapsed() < 300 && clock.elapsed() < StepTimeoutMs) {
+        QTest::qWait(5);
+        if (asker.last != seen) {
+            seen = asker.last;
+            still.restart();
+        }
+    }
+    asker.zeros = 0;
+
+    // Window-relative answers, so that every place of the window compares alike.
+    int place = 0;
+    auto relative = [&] { return asker.last - entry.position(); };
+    if (entry.position() != places[place])
+        return QStringLiteral("the window is at %1, not where it was put").arg(describe(entry.position()));
+    QPoint end = relative();
+    QPoint home;
+
+    // A step's answer must come and no answer on the way may be (0, 0).
+    QString failed;
+    auto check = [&](const QString &step, auto reached) {
+        asker.step = step;
+        QElapsedTimer wait;
+        wait.start();
+        while (!reached() && asker.zeros == 0 && wait.elapsed() < StepTimeoutMs)
+            QTest::qWait(5);
+        if (asker.zeros == 0 && reached())
+            return true;
+        failed =
+            QStringLiteral("%1: answered %2 (window at %3; end %4, home %5 in it), %6 answers of (0, 0) "
+                           "from %7 on, %8 asked")
+                .arg(step, describe(asker.last), describe(entry.position()), describe(end), describe(home))
+                .arg(asker.zeros)
+                .arg(asker.firstZero.isEmpty() ? QStringLiteral("-") : asker.firstZero)
+                .arg(asker.asked);
+        return false;
+    };
+
+    for (int i = 0; i < repetitions; ++i) {
+        const QString at = QStringLiteral("repetition %1 ").arg(i + 1);
+
+        // Typed at the end: the caret moves right along the same line.
+        const QPoint before = end;
+        entry.key(XK_a);
+        if (!check(at + QStringLiteral("type"),
+                   [&] { return relative().y() == before.y() && relative().x() > before.x(); }))
+            return failed;
+        end = relative();
+
+        entry.key(XK_Home);
+        if (home.isNull()) {
+            if (!check(at + QStringLiteral("Home"),
+                       [&] { return relative().y() == end.y() && relative().x() < end.x(); }))
+                return failed;
+            home = relative();
+        } else if (!check(at + QStringLiteral("Home"), [&] { return relative() == home; })) {
+            return failed;
+        }
+
+        entry.key(XK_End);
+        if (!check(at + QStringLiteral("End"), [&] { return relative() == end; }))
+            return failed;
+
+        // Moved without a caret event: the next answers follow the window.
+        place = 1 - place;
+        entry.moveTo(places[place]);
+        if (!check(at + QStringLiteral("move"), [&] { return asker.last == places[place] + end; }))
+            return failed;
+    }
+    if (!entry.hasFocus())
+        return QStringLiteral("the entry lost the focus");
+    // The slowest caret query as the program asks it, and the slowest question the watch put to
+    // zenity over the bus.
+    qInfo().noquote() << repetitions << "repetitions," << asker.asked << "times asked, no answer of (0, 0);"
+                      << "slowest caret query" << asker.slowestMs << "ms, slowest bus question"
+                      << foregroundWindow().caretWatch().slowestQueryMs() << "ms";
+    if (asker.slowestMs >= 100)
+        return QStringLiteral("a caret query took %1 ms").arg(asker.slowestMs);
+    return QString();
+}
+
+bool startBus(AccessibilityBus &bus, QString *why)
+{
+    if (bus.start())
+        return true;
+    *why = bus.missing().isEmpty() ? bus.error()
+                                   : QStringLiteral("accessibility bus component missing: ") + bus.missing();
+    return false;
+}
 
 } // namespace
 
@@ -189,97 +384,48 @@ class TestAtspiCaretGtkEntry : public QObject
     ZenityEntry entry;
 
 private slots:
-    void followsAGtkEntryWhileTheEventLoopRuns()
+    void initTestCase()
     {
+        if (g_gtk3Theme)
+            QVERIFY2(gtk3ThemeLoaded(), "Qt's GTK 3 theme is not loaded");
         if (QStandardPaths::findExecutable(QStringLiteral("zenity")).isEmpty())
             QSKIP("zenity is not installed");
-        if (!bus.start()) {
+        QString why;
+        if (!startBus(bus, &why)) {
             if (!bus.missing().isEmpty())
-                QSKIP(qPrintable(QStringLiteral("accessibility bus component missing: ") + bus.missing()));
-            QFAIL(qPrintable(bus.error()));
+                QSKIP(qPrintable(why));
+            QFAIL(qPrintable(why));
         }
+    }
+
+    // The bus starts after the application (and after GTK, with the theme).
+    void followsAGtkEntryWhileTheEventLoopRuns()
+    {
         QVERIFY2(entry.start(), entry.output().constData());
-        const QPoint places[] = {QPoint(40, 300), QPoint(140, 380)};
-        entry.moveTo(places[0]);
-        entry.focus();
-        QTRY_VERIFY(entry.hasFocus());
+        entry.focus(); // before the watch connects
+        foregroundWindow().watchCaret();
+        QTRY_VERIFY_WITH_TIMEOUT(foregroundWindow().caretWatch().link() == AtspiCaretWatch::Link::Watching,
+                                 30000);
+        const QString failed = followEntry(entry, Repetitions);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        entry.stop();
+    }
 
-        auto &foreground = static_cast<X11ForegroundWindow &>(ForegroundWindow::instance());
-        foreground.watchCaret();
-        QTRY_VERIFY_WITH_TIMEOUT(foreground.caretWatch().link() == AtspiCaretWatch::Link::Watching, 30000);
-
-        // zenity joins the bus in its own time: move the caret until the watch sees it.
-        CaretAsker asker;
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; asker.last.isNull() && clock.elapsed() < 60000; ++i) {
-            entry.key(i % 2 ? XK_End : XK_Home);
-            QTest::qWait(100);
-        }
-        entry.key(XK_End);
-        QTest::qWait(100);
-        QVERIFY2(!asker.last.isNull(), "no caret seen on the accessibility bus");
-        asker.zeros = 0;
-
-        // Window-relative answers, so that every place of the window compares alike.
-        int place = 0;
-        auto relative = [&] { return asker.last - entry.position(); };
-        QCOMPARE(entry.position(), places[place]);
-        QPoint end = relative();
-        QPoint home;
-
-        // A step's answer must come and no answer on the way may be (0, 0).
-        auto check = [&](const QString &step, auto reached) {
-            asker.step = step;
-            QElapsedTimer wait;
-            wait.start();
-            while (!reached() && asker.zeros == 0 && wait.elapsed() < StepTimeoutMs)
-                QTest::qWait(5);
-            return asker.zeros == 0 && reached();
-        };
-        auto failure = [&](const QString &step) {
-            return QStringLiteral("%1: answered %2 (window at %3), %4 answers of (0, 0) from %5 on, %6 asked")
-                .arg(step, describe(asker.last), describe(entry.position()))
-                .arg(asker.zeros)
-                .arg(asker.firstZero.isEmpty() ? QStringLiteral("-") : asker.firstZero)
-                .arg(asker.asked);
-        };
-
-        for (int i = 0; i < Repetitions; ++i) {
-            const QString at = QStringLiteral("repetition %1 ").arg(i + 1);
-
-            // Typed at the end: the caret moves right along the same line.
-            const QPoint before = end;
-            entry.key(XK_a);
-            QVERIFY2(check(at + QStringLiteral("type"),
-                           [&] { return relative().y() == before.y() && relative().x() > before.x(); }),
-                     qPrintable(failure(at + QStringLiteral("type"))));
-            end = relative();
-
-            entry.key(XK_Home);
-            if (home.isNull()) {
-                QVERIFY2(check(at + QStringLiteral("Home"),
-                               [&] { return relative().y() == end.y() && relative().x() < end.x(); }),
-                         qPrintable(failure(at + QStringLiteral("Home"))));
-                home = relative();
-            } else {
-                QVERIFY2(check(at + QStringLiteral("Home"), [&] { return relative() == home; }),
-                         qPrintable(failure(at + QStringLiteral("Home"))));
-            }
-
-            entry.key(XK_End);
-            QVERIFY2(check(at + QStringLiteral("End"), [&] { return relative() == end; }),
-                     qPrintable(failure(at + QStringLiteral("End"))));
-
-            // Moved without a caret event: the next answers follow the window.
-            place = 1 - place;
-            entry.moveTo(places[place]);
-            QVERIFY2(check(at + QStringLiteral("move"), [&] { return asker.last == places[place] + end; }),
-                     qPrintable(failure(at + QStringLiteral("move"))));
-        }
-        QVERIFY(entry.hasFocus());
-        qInfo().noquote() << Repetitions << "repetitions," << asker.asked
-                          << "times asked, no answer of (0, 0)";
+    // A program whose bus was up before it started, as on a desktop: GTK's accessibility bridge
+    // in it joins the bus too. Run in a child process started now.
+    void ownGtkWindowIsLeftAlone()
+    {
+        if (!g_gtk3Theme)
+            QSKIP("runs with the GTK 3 theme");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--own-gtk-window")});
+        const bool finished = child.waitForFinished(150000);
+        const QByteArray output = child.readAll();
+        qInfo().noquote() << output;
+        QVERIFY2(finished, "the child did not end");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
     void cleanupTestCase()
@@ -289,11 +435,102 @@ private slots:
     }
 };
 
+// In the child: a GTK file picker of this process (native with the theme) takes the focus and
+// keys. Nothing waits, the watch leaves the picker's events alone (their sender is this
+// process), and then follows another program's entry under load.
+class TestOwnGtkWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownGtkWindowIsLeftAlone()
+    {
+        QVERIFY2(gtk3ThemeLoaded(), "Qt's GTK 3 theme is not loaded");
+        AtspiCaretWatch &watch = foregroundWindow().caretWatch();
+        foregroundWindow().watchCaret();
+        QTRY_VERIFY_WITH_TIMEOUT(watch.link() == AtspiCaretWatch::Link::Watching, 30000);
+
+        // The GUI thread's longest pause while the picker is in use.
+        QElapsedTimer sinceTick;
+        qint64 longestPause = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { longestPause = qMax(longestPause, sinceTick.restart()); });
+
+        // An empty folder: the picker completes the typed name from the files there.
+        QTemporaryDir folder;
+        QFileDialog picker(nullptr, QStringLiteral("caret test picker"), folder.path());
+        picker.setAcceptMode(QFileDialog::AcceptSave);
+        picker.show();
+        Display *display = XOpenDisplay(nullptr);
+        QVERIFY(display);
+        auto isPicker = [&](Window window) { return hasTitle(display, window, "caret test picker"); };
+        Window window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findTopLevel(display, isPicker)) != 0, 30000);
+        focusWindow(display, window);
+        QTRY_VERIFY(hasFocus(display, window));
+
+        // Typed into the picker's name field; its caret events come from this process.
+        sinceTick.start();
+        ticker.start(5);
+        int answered = 0;
+        int typed = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const KeySym keys[] = {XK_n, XK_o, XK_t, XK_e, XK_s, XK_BackSpace, XK_Home, XK_End};
+        while ((typed < 20 || watch.ownEventsIgnored() == 0) && clock.elapsed() < 30000) {
+            pressKey(display, keys[typed++ % std::size(keys)]);
+            for (int i = 0; i < 10; ++i) {
+                QTest::qWait(5);
+                answered += foregroundWindow().caretPosition() ? 1 : 0;
+            }
+        }
+        ticker.stop();
+        QVERIFY(hasFocus(display, window));
+        qInfo().noquote() << typed << "keys typed into our picker," << watch.ownEventsIgnored()
+                          << "of its events left alone, longest pause of the GUI thread" << longestPause
+                          << "ms";
+        QVERIFY2(watch.ownEventsIgnored() > 0, "no event of the picker reached the watch");
+        QCOMPARE(answered, 0);
+        // The waits the watch once caused here ran to D-Bus's 25 s time-out.
+        QVERIFY2(longestPause < 2000,
+                 qPrintable(QStringLiteral("the GUI thread paused %1 ms").arg(longestPause)));
+        picker.reject();
+        XCloseDisplay(display);
+
+        ZenityEntry entry;
+        QVERIFY2(entry.start(), entry.output().constData());
+        CpuLoad load;
+        const QString failed = followEntry(entry, Repetitions / 3);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+};
+
 int main(int argc, char **argv)
 {
+    // Options of this program, taken out before QtTest reads the rest.
+    bool ownWindow = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--gtk3-theme") == 0)
+            g_gtk3Theme = true;
+        else if (qstrcmp(argv[i], "--own-gtk-window") == 0)
+            ownWindow = g_gtk3Theme = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (g_gtk3Theme) {
+        // What a GNOME session sets, and what makes Qt pick the theme.
+        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    }
     QApplication app(argc, argv);
-    TestAtspiCaretGtkEntry test;
     QTEST_SET_MAIN_SOURCE_PATH
+    if (ownWindow) {
+        TestOwnGtkWindow test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    TestAtspiCaretGtkEntry test;
     return QTest::qExec(&test, argc, argv);
 }
 

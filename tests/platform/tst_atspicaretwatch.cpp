@@ -1,7 +1,7 @@
 // The caret of another program's line edit, read from a real accessibility bus of the test's own
 // (Xvfb, a private D-Bus session, at-spi-bus-launcher and at-spi2-registryd), and what the caret
-// queries do without that bus. libatspi connects once per process, so each case without a bus
-// runs in a child process of this program.
+// queries do without that bus. Each case without a bus runs in a child process of this program,
+// whose environment it sets.
 #include "AccessibilityBus.h"
 #include "LineEditHost.h"
 #include "platform/X11ForegroundWindow.h"
@@ -36,16 +36,18 @@ bool onCaret(const std::optional<QPoint> &answer, const QRect &caret)
            qAbs(answer->y() - (caret.bottom() + 1)) <= 3;
 }
 
-// Child mode: the caret queries with the session bus at `address` (nothing there, or a peer that
-// never answers; none at all when empty). Prints the link state reached, the slowest query and
-// how long the watch took to end.
-int childWithoutBus(const QByteArray &address)
+// Child mode: the caret queries with the session bus, or the accessibility bus, at `address`
+// (nothing there, or a peer that never answers; no bus at all when empty). Prints the link state
+// reached, the slowest query and how long the watch took to end.
+int childWithoutBus(int argc, char **argv)
 {
-    if (address.isEmpty())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    else
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    QCoreApplication app(argc, argv);
+    const QByteArray address = argv[3];
+    const bool a11yBus = qstrcmp(argv[2], "a11y") == 0;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qunsetenv("AT_SPI_BUS_ADDRESS");
+    if (!address.isEmpty())
+        qputenv(a11yBus ? "AT_SPI_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS", address);
     auto owner = std::make_unique<X11ForegroundWindow>();
     X11ForegroundWindow &foreground = *owner;
     foreground.watchCaret();
@@ -85,26 +87,28 @@ class TestAtspiCaretWatch : public QObject
 private slots:
     void withoutBusNothingIsAnsweredAndNoQueryWaits_data()
     {
+        QTest::addColumn<QString>("bus");
         QTest::addColumn<bool>("hasAddress");
         QTest::addColumn<bool>("silentPeer");
         QTest::addColumn<QString>("link");
-        QTest::addColumn<bool>("endsAtOnce");
         // Given up at once, rather than have libdbus start a session bus of its own: no thread
         // was started, so none is waited for at the end.
-        QTest::newRow("no session bus") << false << false << "absent" << true;
+        QTest::newRow("no session bus") << "session" << false << false << "absent";
         // The thread gave up long before the end.
-        QTest::newRow("nothing at the address") << true << false << "absent" << true;
-        // A session bus that takes the connection and never answers keeps the connection
-        // waiting; the queries must not (the end waits for the thread a while, then leaves it).
-        QTest::newRow("peer that never answers") << true << true << "connecting" << false;
+        QTest::newRow("nothing at the address") << "session" << true << false << "absent";
+        QTest::newRow("nothing at the accessibility bus's address") << "a11y" << true << false << "absent";
+        // A bus that takes the connection and never answers keeps the connection waiting; the
+        // queries must not, nor the end.
+        QTest::newRow("session peer that never answers") << "session" << true << true << "connecting";
+        QTest::newRow("accessibility peer that never answers") << "a11y" << true << true << "connecting";
     }
 
     void withoutBusNothingIsAnsweredAndNoQueryWaits()
     {
+        QFETCH(QString, bus);
         QFETCH(bool, hasAddress);
         QFETCH(bool, silentPeer);
         QFETCH(QString, link);
-        QFETCH(bool, endsAtOnce);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bus"));
         QLocalServer silent;
@@ -116,7 +120,7 @@ private slots:
         qRegisterMetaType<QProcess::ExitStatus>();
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child-without-bus"),
+                    {QStringLiteral("--child-without-bus"), bus,
                      hasAddress ? QStringLiteral("unix:path=") + path : QString()});
         QSignalSpy finished(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         QVERIFY(finished.wait(20000));
@@ -126,8 +130,7 @@ private slots:
             QRegularExpression(QStringLiteral(" slowest=(\\d+) ended=(\\d+)$")).match(seen);
         QVERIFY2(times.hasMatch(), qPrintable(seen));
         QVERIFY2(times.captured(1).toInt() < 20, qPrintable(seen));
-        if (endsAtOnce)
-            QVERIFY2(times.captured(2).toInt() < 200, qPrintable(seen));
+        QVERIFY2(times.captured(2).toInt() < 200, qPrintable(seen));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(held.isEmpty(), !silentPeer);
     }
@@ -195,8 +198,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child-without-bus") == 0)
-        return childWithoutBus(argv[2]);
+    if (argc == 4 && qstrcmp(argv[1], "--child-without-bus") == 0)
+        return childWithoutBus(argc, argv);
     QApplication app(argc, argv);
     TestAtspiCaretWatch test;
     QTEST_SET_MAIN_SOURCE_PATH
