@@ -39,7 +39,7 @@ struct RecordingNeighbours : MainWindowNeighbours
     static inline QStringList calls;
     static inline bool lowbatVisible = false;
     static inline bool confirm = false;
-    void showTrayPanel() override { calls << "showTrayPanel"; }
+    void showTrayPanel(const QRect &) override { calls << "showTrayPanel"; }
     void hideAbout() override { calls << "hideAbout"; }
     void hideDeleteQuestion() override { calls << "hideDeleteQuestion"; }
     bool isLowbatVisible() override { return lowbatVisible; }

@@ -466,7 +466,7 @@ void MainWindowBase::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
     if (reason == QSystemTrayIcon::Context) {
         m_neighbours->hideAbout();
         m_neighbours->hideDeleteQuestion();
-        m_neighbours->showTrayPanel();
+        m_neighbours->showTrayPanel(mSystemTrayIcon ? mSystemTrayIcon->geometry() : QRect());
     } else if (reason == QSystemTrayIcon::Trigger) {
         showNormal();
         toActivate();
