@@ -225,6 +225,31 @@ private slots:
         QCOMPARE(ui.ProxySettingBg->frameWidth(), 0);
     }
 
+    // The title bars above the two tables are drawn at the 1920 set's columns (the word from 50,
+    // the target from 190; the hot word from 55): in every set the cells start where their titles do.
+    void tablesUnderTheirTitles_data()
+    {
+        QTest::addColumn<ResolutionSet>("set");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("hotWord");
+        QTest::newRow("1366") << ResolutionSet::R1366 << 36 << 137 << 40;
+        QTest::newRow("1600") << ResolutionSet::R1600 << 43 << 162 << 47;
+        QTest::newRow("1920") << ResolutionSet::R1920 << 50 << 190 << 55;
+        QTest::newRow("4096") << ResolutionSet::R4096 << 100 << 380 << 110;
+    }
+    void tablesUnderTheirTitles()
+    {
+        QFETCH(ResolutionSet, set);
+        QFETCH(int, word);
+        QFETCH(int, target);
+        QFETCH(int, hotWord);
+        const MainWindowForm &ui = make(set).form();
+        QCOMPARE(ui.mCustomTableCommandWord->columnViewportPosition(1), word);
+        QCOMPARE(ui.mCustomTableCommandWord->columnViewportPosition(2), target);
+        QCOMPARE(ui.mCustomTableHotWord->columnViewportPosition(1), hotWord);
+    }
+
     void startState()
     {
         TestWindow &window = make();
