@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -122,7 +123,14 @@ void setButtonImages(QAbstractButton *button, const QString &normal, const QStri
 
 void setLabelImage(QLabel *label, const QString &path)
 {
-    label->setPixmap(QPixmap(checked(path)));
+    // A vector picture is drawn at the label's size: a bitmap of it scaled there would smear its words.
+    if (path.endsWith(QLatin1String(".svg")) && !label->size().isEmpty()) {
+        QImageReader reader(checked(path));
+        reader.setScaledSize(label->size());
+        label->setPixmap(QPixmap::fromImage(reader.read()));
+    } else {
+        label->setPixmap(QPixmap(checked(path)));
+    }
     label->setScaledContents(true);
     label->setProperty(kImageProperty, path);
 }

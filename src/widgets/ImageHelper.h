@@ -24,7 +24,7 @@ QString resolve(const QString &folder, const QString &name);
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed);
 
-// A label showing one picture, scaled to the label's size.
+// A label showing one picture, scaled to the label's size; a vector one is drawn at that size.
 void setLabelImage(QLabel *label, const QString &path);
 
 // A widget (a frame, say) whose whole area shows one picture behind its children; `extraStyle`
