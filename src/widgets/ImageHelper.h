@@ -20,7 +20,8 @@ constexpr const char kPressedImageProperty[] = "vorlixImagePressed";
 // folder + name, e.g. (":/res/1/", "icon.svg") -> ":/res/1/icon.svg".
 QString resolve(const QString &folder, const QString &name);
 
-// A borderless picture button: one picture for each of normal, hover and pressed.
+// A borderless picture button: one picture for each of normal, hover and pressed, filling the
+// button (a vector one drawn at the button's size).
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed);
 

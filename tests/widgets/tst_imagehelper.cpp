@@ -54,7 +54,7 @@ private slots:
         label.resize(60, 24);
         ImageHelper::setLabelImage(&label, path);
         const QImage shown = label.grab().toImage();
-        QCOMPARE(label.pixmap()->size(), QSize(60, 24));
+        QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), QSize(60, 24));
         QCOMPARE(QColor(shown.pixel(10, 12)), QColor(Qt::black));
         QCOMPARE(QColor(shown.pixel(11, 12)), QColor(Qt::white));
         QCOMPARE(ImageHelper::imagePath(&label), path);
