@@ -221,7 +221,8 @@ private slots:
         QCOMPARE(ui.MouseSettingLayout->styleSheet(),
                  "border:none;background-image:url(" + ImageHelper::imagePath(ui.Layout) + ");");
         ui.stackedWidget->setCurrentWidget(ui.AddHotWord);
-        QVERIFY(ui.AddHotWord->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(ui.AddHotWord) + ")"));
+        QVERIFY(ui.AddHotWord->styleSheet().contains("border-image:url(" +
+                                                     ImageHelper::imagePath(ui.AddHotWord) + ")"));
         QCOMPARE(ui.ProxySettingBg->frameWidth(), 0);
     }
 
@@ -423,6 +424,31 @@ private slots:
         click(ui.mButtonProxySubmit);
         QCOMPARE(window.getCurrentPage(), 0);
         QCOMPARE(rig->config->getPType(), 2);
+    }
+
+    // On the add and edit pages a long chosen path ends before the "+" button over the field's end.
+    void longPathStaysClearOfThePlusButton_data() { tablesUnderTheirTitles_data(); }
+    void longPathStaysClearOfThePlusButton()
+    {
+        QFETCH(ResolutionSet, set);
+        TestWindow &window = make(set);
+        const MainWindowForm &ui = window.form();
+        window.onShowMainView(1);
+        click(ui.mButtonAdd);
+        ui.mACComboCommandType->setCurrentIndex(1);
+        for (const auto &[field, plus] : {std::pair{ui.mACEditContent, ui.mACButtonSelectFile},
+                                          std::pair{ui.mECEditContent, ui.mECButtonSelectFile}}) {
+            QVERIFY(plus->geometry().intersects(field->geometry()));
+            field->setText(QStringLiteral("/home/user/a folder with a long name/and another one/program"));
+            field->end(false);
+            field->grab(); // the line edit scrolls to its cursor as it paints
+            const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(field->x() + cursor.right() < plus->x(),
+                     qPrintable(QStringLiteral("%1: text to %2, button from %3")
+                                    .arg(field->objectName())
+                                    .arg(field->x() + cursor.right())
+                                    .arg(plus->x())));
+        }
     }
 
     void commandWords()

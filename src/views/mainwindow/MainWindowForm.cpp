@@ -262,7 +262,6 @@ CommandPage buildCommandPage(QWidget *stack, const MainWindowSet &set, bool add)
     p.content = make<QLineEdit>(p.page, n("EditContent"),
                                 QRect(set.scaled(100), set.scaled(151), set.scaled(354), h));
     p.content->setStyleSheet(field);
-    p.content->setTextMargins(0, 0, set.scaled(26), 0);
     if (set.set == ResolutionSet::R4096)
         p.selectFile = pictureButton(
             p.page, n("ButtonSelectFile"), set.scaled(410, 155, 38, 30),
@@ -274,6 +273,8 @@ CommandPage buildCommandPage(QWidget *stack, const MainWindowSet &set, bool add)
                           png(set, add ? QStringLiteral("AddCommand/") : QStringLiteral("EditCommand/"),
                               QStringLiteral("personality_settings_btn_plus")),
                           kPngEndings);
+    // A long path ends a little before the "+" button that sits over the field's right end.
+    p.content->setTextMargins(0, 0, p.content->geometry().right() + 1 - p.selectFile->x() + set.scaled(4), 0);
     const QString buttons = QStringLiteral("2personality_settings/");
     p.save = pictureButton(
         p.page, n("ButtonSave"), QRect(QPoint(set.scaled(119), set.scaled(330)), set.pictureButton),
