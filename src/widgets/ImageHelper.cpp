@@ -107,14 +107,15 @@ QString resolve(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
+QString fillProperty(const QString &path)
+{
+    return path.endsWith(QLatin1String(".svg")) ? QStringLiteral("image") : QStringLiteral("border-image");
+}
+
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed)
 {
-    // A vector picture is the image, which its icon engine draws at the button's size; a bitmap
-    // fills the button as its border image. Scaled from its own size as a bitmap, a vector
-    // picture's words would smear.
-    const QString kind =
-        normal.endsWith(QLatin1String(".svg")) ? QStringLiteral("image") : QStringLiteral("border-image");
+    const QString kind = fillProperty(normal);
     const QString sheet = QStringLiteral("QAbstractButton{border:none;background:transparent;%4:url(%1);}"
                                          "QAbstractButton:hover{%4:url(%2);}"
                                          "QAbstractButton:pressed{%4:url(%3);}")

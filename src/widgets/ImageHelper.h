@@ -20,8 +20,13 @@ constexpr const char kPressedImageProperty[] = "vorlixImagePressed";
 // folder + name, e.g. (":/res/1/", "icon.svg") -> ":/res/1/icon.svg".
 QString resolve(const QString &folder, const QString &name);
 
+// The style-sheet property that fills a widget with the picture at `path`: "image" for a vector
+// picture, which its icon engine draws at the widget's size (keeping its shape), "border-image"
+// for a bitmap. A vector picture as a border image is scaled as a bitmap, and its words smear.
+QString fillProperty(const QString &path);
+
 // A borderless picture button: one picture for each of normal, hover and pressed, filling the
-// button (a vector one drawn at the button's size).
+// button (see fillProperty).
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed);
 

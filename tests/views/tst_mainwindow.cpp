@@ -205,7 +205,7 @@ private slots:
 
         // The page backgrounds are drawn from their first show on, not decoded before.
         const auto drawn = [](QWidget *frame) {
-            return frame->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(frame) + ")");
+            return frame->styleSheet().contains("image:url(" + ImageHelper::imagePath(frame) + ")");
         };
         QVERIFY(ui.Layout->styleSheet().isEmpty());
         QVERIFY(ui.ProxySettingBg->styleSheet().isEmpty());
@@ -221,8 +221,8 @@ private slots:
         QCOMPARE(ui.MouseSettingLayout->styleSheet(),
                  "border:none;background-image:url(" + ImageHelper::imagePath(ui.Layout) + ");");
         ui.stackedWidget->setCurrentWidget(ui.AddHotWord);
-        QVERIFY(ui.AddHotWord->styleSheet().contains("border-image:url(" +
-                                                     ImageHelper::imagePath(ui.AddHotWord) + ")"));
+        QVERIFY(
+            ui.AddHotWord->styleSheet().contains("image:url(" + ImageHelper::imagePath(ui.AddHotWord) + ")"));
         QCOMPARE(ui.ProxySettingBg->frameWidth(), 0);
     }
 

@@ -94,7 +94,8 @@ QFrame *pictureFrame(QWidget *parent, const char *name, const QRect &geometry, c
     frame->setFrameShadow(QFrame::Raised);
     ImageHelper::setImageSheetOnFirstShow(
         frame,
-        QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
+        QStringLiteral("QFrame#%1{border:none;%3:url(%2);}")
+            .arg(QLatin1String(name), picture, ImageHelper::fillProperty(picture)),
         picture);
     return frame;
 }
@@ -819,7 +820,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     AddHotWord->setObjectName(QStringLiteral("AddHotWord"));
     const QString hotBg = V(custom, QStringLiteral("personality_settings_editi_hot_words_bg.svg"));
     ImageHelper::setImageSheetOnFirstShow(
-        AddHotWord, QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg), hotBg);
+        AddHotWord,
+        QStringLiteral("QWidget#AddHotWord{%2:url(%1);}").arg(hotBg, ImageHelper::fillProperty(hotBg)),
+        hotBg);
     AddHotWord->setAttribute(Qt::WA_StyledBackground, true);
     mTextAddHotWord = make<QTextBrowser>(AddHotWord, "mTextAddHotWord", sw(70, 130, 351, 191));
     mTextAddHotWord->setReadOnly(false);
