@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -108,14 +109,19 @@ QString resolve(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
+QString fillProperty(const QString &path)
+{
+    return path.endsWith(QLatin1String(".svg")) ? QStringLiteral("image") : QStringLiteral("border-image");
+}
+
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed)
 {
-    const QString sheet =
-        QStringLiteral("QAbstractButton{border:none;background:transparent;border-image:url(%1);}"
-                       "QAbstractButton:hover{border-image:url(%2);}"
-                       "QAbstractButton:pressed{border-image:url(%3);}")
-            .arg(checked(normal), checked(hover), checked(pressed));
+    const QString kind = fillProperty(normal);
+    const QString sheet = QStringLiteral("QAbstractButton{border:none;background:transparent;%4:url(%1);}"
+                                         "QAbstractButton:hover{%4:url(%2);}"
+                                         "QAbstractButton:pressed{%4:url(%3);}")
+                              .arg(checked(normal), checked(hover), checked(pressed), kind);
     setSheetWhenShown(button, sheet);
     button->setProperty(kImageProperty, normal);
     button->setProperty(kHoverImageProperty, hover);
@@ -124,7 +130,14 @@ void setButtonImages(QAbstractButton *button, const QString &normal, const QStri
 
 void setLabelImage(QLabel *label, const QString &path)
 {
-    label->setPixmap(QPixmap(checked(path)));
+    // A vector picture is drawn at the label's size: a bitmap of it scaled there would smear its words.
+    if (path.endsWith(QLatin1String(".svg")) && !label->size().isEmpty()) {
+        QImageReader reader(checked(path));
+        reader.setScaledSize(label->size());
+        label->setPixmap(QPixmap::fromImage(reader.read()));
+    } else {
+        label->setPixmap(QPixmap(checked(path)));
+    }
     label->setScaledContents(true);
     label->setProperty(kImageProperty, path);
 }

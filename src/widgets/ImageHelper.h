@@ -20,11 +20,17 @@ constexpr const char kPressedImageProperty[] = "vorlixImagePressed";
 // folder + name, e.g. (":/res/1/", "icon.svg") -> ":/res/1/icon.svg".
 QString resolve(const QString &folder, const QString &name);
 
-// A borderless picture button: one picture for each of normal, hover and pressed.
+// The style-sheet property that fills a widget with the picture at `path`: "image" for a vector
+// picture, which its icon engine draws at the widget's size (keeping its shape), "border-image"
+// for a bitmap. A vector picture as a border image is scaled as a bitmap, and its words smear.
+QString fillProperty(const QString &path);
+
+// A borderless picture button: one picture for each of normal, hover and pressed, filling the
+// button (see fillProperty).
 void setButtonImages(QAbstractButton *button, const QString &normal, const QString &hover,
                      const QString &pressed);
 
-// A label showing one picture, scaled to the label's size.
+// A label showing one picture, scaled to the label's size; a vector one is drawn at that size.
 void setLabelImage(QLabel *label, const QString &path);
 
 // A widget (a frame, say) whose whole area shows one picture behind its children; `extraStyle`

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
 
-// Corner and centre places on the primary screen's available area. Only its width and height
-// count, not its origin: with the task bar at the bottom the corner is the one above it.
+// Where windows open: the corner and the centre of the primary screen's available area (only its
+// width and height count, not its origin: with the task bar at the bottom the corner is the one
+// above it), and beside a tray icon.
 namespace ScreenPlacement {
 
 // The available area's size (width, height), empty without a screen.
@@ -17,5 +19,14 @@ QPoint bottomRight(const QSize &size, const QSize &margin = QSize(0, 0));
 
 // Top-left corner for a window of `size` in the middle (integer halves).
 QPoint centre(const QSize &size);
+
+// Top-left corner for a window of `size` beside a tray icon at `icon` (global coordinates) on a
+// screen of geometry `screen` and available area `area`: above an icon at the bottom edge, below
+// one at the top, beside one at the left or right, centred on it, and kept inside `area`.
+QPoint besideIcon(const QSize &size, const QRect &icon, const QRect &screen, const QRect &area);
+
+// besideIcon on the screen the icon is on; bottomRight when the icon's place is not known (empty),
+// as a tray that does not tell where its icons are leaves it.
+QPoint besideTrayIcon(const QSize &size, const QRect &icon);
 
 } // namespace ScreenPlacement

@@ -69,14 +69,14 @@ TrayHost::~TrayHost()
     stop();
 }
 
-bool TrayHost::start()
+bool TrayHost::start(const QString &edge)
 {
     if (!display())
         return false;
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.start(QStringLiteral("trayer"),
-                    {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--height"),
-                     QStringLiteral("32"), QStringLiteral("--widthtype"), QStringLiteral("request")});
+                    {QStringLiteral("--edge"), edge, QStringLiteral("--height"), QStringLiteral("32"),
+                     QStringLiteral("--widthtype"), QStringLiteral("request")});
     if (!m_process.waitForStarted(5000))
         return false;
     QElapsedTimer clock;

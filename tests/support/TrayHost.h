@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QString>
 
 // A real system tray host on the test's X server: trayer, Debian's XEmbed tray panel, started
 // as a child process.
@@ -13,8 +14,9 @@ public:
     TrayHost(const TrayHost &) = delete;
     TrayHost &operator=(const TrayHost &) = delete;
 
-    // Starts the panel and waits until it owns the tray selection of screen 0.
-    bool start();
+    // Starts the panel along `edge` of the screen ("bottom", "top", "left", "right") and waits
+    // until it owns the tray selection of screen 0.
+    bool start(const QString &edge = QStringLiteral("bottom"));
     void stop();
     // Whether any client owns _NET_SYSTEM_TRAY_S0.
     static bool isOwned();

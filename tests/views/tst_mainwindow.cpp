@@ -39,7 +39,7 @@ struct RecordingNeighbours : MainWindowNeighbours
     static inline QStringList calls;
     static inline bool lowbatVisible = false;
     static inline bool confirm = false;
-    void showTrayPanel() override { calls << "showTrayPanel"; }
+    void showTrayPanel(const QRect &) override { calls << "showTrayPanel"; }
     void hideAbout() override { calls << "hideAbout"; }
     void hideDeleteQuestion() override { calls << "hideDeleteQuestion"; }
     bool isLowbatVisible() override { return lowbatVisible; }
@@ -205,7 +205,7 @@ private slots:
 
         // The page backgrounds are drawn from their first show on, not decoded before.
         const auto drawn = [](QWidget *frame) {
-            return frame->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(frame) + ")");
+            return frame->styleSheet().contains("image:url(" + ImageHelper::imagePath(frame) + ")");
         };
         QVERIFY(ui.Layout->styleSheet().isEmpty());
         QVERIFY(ui.ProxySettingBg->styleSheet().isEmpty());
@@ -221,8 +221,34 @@ private slots:
         QCOMPARE(ui.MouseSettingLayout->styleSheet(),
                  "border:none;background-image:url(" + ImageHelper::imagePath(ui.Layout) + ");");
         ui.stackedWidget->setCurrentWidget(ui.AddHotWord);
-        QVERIFY(ui.AddHotWord->styleSheet().contains("border-image:url(" + ImageHelper::imagePath(ui.AddHotWord) + ")"));
+        QVERIFY(
+            ui.AddHotWord->styleSheet().contains("image:url(" + ImageHelper::imagePath(ui.AddHotWord) + ")"));
         QCOMPARE(ui.ProxySettingBg->frameWidth(), 0);
+    }
+
+    // The title bars above the two tables are drawn at the 1920 set's columns (the word from 50,
+    // the target from 190; the hot word from 55): in every set the cells start where their titles do.
+    void tablesUnderTheirTitles_data()
+    {
+        QTest::addColumn<ResolutionSet>("set");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("hotWord");
+        QTest::newRow("1366") << ResolutionSet::R1366 << 36 << 137 << 40;
+        QTest::newRow("1600") << ResolutionSet::R1600 << 43 << 162 << 47;
+        QTest::newRow("1920") << ResolutionSet::R1920 << 50 << 190 << 55;
+        QTest::newRow("4096") << ResolutionSet::R4096 << 100 << 380 << 110;
+    }
+    void tablesUnderTheirTitles()
+    {
+        QFETCH(ResolutionSet, set);
+        QFETCH(int, word);
+        QFETCH(int, target);
+        QFETCH(int, hotWord);
+        const MainWindowForm &ui = make(set).form();
+        QCOMPARE(ui.mCustomTableCommandWord->columnViewportPosition(1), word);
+        QCOMPARE(ui.mCustomTableCommandWord->columnViewportPosition(2), target);
+        QCOMPARE(ui.mCustomTableHotWord->columnViewportPosition(1), hotWord);
     }
 
     void startState()
@@ -398,6 +424,31 @@ private slots:
         click(ui.mButtonProxySubmit);
         QCOMPARE(window.getCurrentPage(), 0);
         QCOMPARE(rig->config->getPType(), 2);
+    }
+
+    // On the add and edit pages a long chosen path ends before the "+" button over the field's end.
+    void longPathStaysClearOfThePlusButton_data() { tablesUnderTheirTitles_data(); }
+    void longPathStaysClearOfThePlusButton()
+    {
+        QFETCH(ResolutionSet, set);
+        TestWindow &window = make(set);
+        const MainWindowForm &ui = window.form();
+        window.onShowMainView(1);
+        click(ui.mButtonAdd);
+        ui.mACComboCommandType->setCurrentIndex(1);
+        for (const auto &[field, plus] : {std::pair{ui.mACEditContent, ui.mACButtonSelectFile},
+                                          std::pair{ui.mECEditContent, ui.mECButtonSelectFile}}) {
+            QVERIFY(plus->geometry().intersects(field->geometry()));
+            field->setText(QStringLiteral("/home/user/a folder with a long name/and another one/program"));
+            field->end(false);
+            field->grab(); // the line edit scrolls to its cursor as it paints
+            const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(field->x() + cursor.right() < plus->x(),
+                     qPrintable(QStringLiteral("%1: text to %2, button from %3")
+                                    .arg(field->objectName())
+                                    .arg(field->x() + cursor.right())
+                                    .arg(plus->x())));
+        }
     }
 
     void commandWords()

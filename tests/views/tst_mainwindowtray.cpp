@@ -1,6 +1,10 @@
 #include "MainWindowRig.h"
 #include "TrayHost.h"
+#include "XServerInput.h"
+#include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/mainwindow/MainWindowBase.h"
+#include "views/tray/MenuDialogLeaves.h"
+#include "widgets/SetRegistry.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -19,7 +23,7 @@ public:
 } // namespace
 
 // The main window's start and close on an X server without a tray host, and with a real one
-// (trayer) that appears later.
+// (trayer) that appears later; the tray panel that the real tray's icon opens.
 class TestMainWindowTray : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,61 @@ private slots:
             QSKIP("needs an X server");
         MainWindowBase::setNeighboursFactory([](ResolutionSet) { return new MainWindowNeighbours; });
         QVERIFY(!TrayHost::isOwned());
+    }
+    void cleanup()
+    {
+        SetRegistry<MenuDialog>::replace(ResolutionSet::R1920, nullptr);
+        MainWindowBase::setNeighboursFactory([](ResolutionSet) { return new MainWindowNeighbours; });
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000); // the test's host ended
+    }
+
+    // A right click on the icon in a real tray at the top or the bottom of the screen opens the
+    // panel beside the icon, on the screen's side of it, and so does the guidance it opens.
+    void theTrayPanelOpensBesideTheIcon_data()
+    {
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("tray at the top") << "top";
+        QTest::newRow("tray at the bottom") << "bottom";
+    }
+    void theTrayPanelOpensBesideTheIcon()
+    {
+        QFETCH(QString, edge);
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 5000);
+        const ResolutionSet set = ResolutionSet::R1920;
+        MenuDialog1920 panel;
+        SetRegistry<MenuDialog>::replace(set, &panel);
+        MainWindowBase::setNeighboursFactory(nullptr); // the program's own
+        TrayHost tray;
+        QVERIFY(tray.start(edge));
+        TestWindow window(rig.services());
+        window.showAtStart();
+        QTRY_VERIFY_WITH_TIMEOUT(!tray.embeddedIcon().isEmpty(), 10000);
+        const QRect icon = tray.embeddedIcon();
+
+        XServerInput::clickAt(icon.center(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.isVisible(), 5000);
+        const auto besideIcon = [&](const QRect &shown) {
+            const bool above = shown.bottom() < icon.top() && icon.top() - shown.bottom() <= 2;
+            const bool below = shown.top() > icon.bottom() && shown.top() - icon.bottom() <= 2;
+            return (edge == "top" ? below : above) && shown.left() <= icon.center().x() &&
+                   icon.center().x() <= shown.right();
+        };
+        QVERIFY2(besideIcon(panel.frameGeometry()),
+                 qPrintable(QStringLiteral("icon %1,%2 %3x%4, panel %5,%6 %7x%8")
+                                .arg(icon.x())
+                                .arg(icon.y())
+                                .arg(icon.width())
+                                .arg(icon.height())
+                                .arg(panel.x())
+                                .arg(panel.y())
+                                .arg(panel.width())
+                                .arg(panel.height())));
+
+        panel.form().mButtonAppGuidance->click();
+        AppGuidanceDialog *guidance = AppGuidanceDialog::forSet(set);
+        QVERIFY(guidance->isVisible());
+        QVERIFY(besideIcon(guidance->frameGeometry()));
+        guidance->hide();
     }
 
     // Without a tray the window opens once the start's wait for a host is over, and its close

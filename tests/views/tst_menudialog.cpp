@@ -170,6 +170,29 @@ private slots:
         mDir.reset();
     }
 
+    // The two fields that name the language (dictation, voice source) write it in the size of the
+    // words on the three translation fields' language pictures (15 of 150 x 30, at the set's icon
+    // size), not in a font of their own.
+    void languageFieldsShareOneFont_data()
+    {
+        QTest::addColumn<ResolutionSet>("set");
+        QTest::addColumn<int>("px");
+        QTest::newRow("1366") << ResolutionSet::R1366 << 12; // icons 120 x 25
+        QTest::newRow("1600") << ResolutionSet::R1600 << 12; // 125 x 25
+        QTest::newRow("1920") << ResolutionSet::R1920 << 15; // 150 x 30
+        QTest::newRow("4096") << ResolutionSet::R4096 << 30; // 300 x 65
+    }
+    void languageFieldsShareOneFont()
+    {
+        QFETCH(ResolutionSet, set);
+        QFETCH(int, px);
+        MenuDialog *p = panel(set);
+        p->show();
+        const MenuDialogForm &f = p->form();
+        QCOMPARE(f.mComboDictationLanguage->font().pixelSize(), px);
+        QCOMPARE(f.mComboVoiceTranslateSrcLanguage->font().pixelSize(), px);
+    }
+
     void form_data()
     {
         QTest::addColumn<ResolutionSet>("set");

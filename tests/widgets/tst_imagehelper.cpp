@@ -2,9 +2,11 @@
 #include "widgets/ImageHelper.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,28 @@ private slots:
         QVERIFY(mDir.isValid());
         mRed = picture("red.png", Qt::red);
         mBlue = picture("blue.png", Qt::blue);
+    }
+
+    // A vector picture on a label is drawn at the label's size, not scaled from its own: a one-pixel
+    // line stays one pixel wide and sharp, where a bitmap shrunk from 4x would blur it to grey.
+    void vectorLabelDrawnAtItsSize()
+    {
+        const QString path = mDir.filePath(QStringLiteral("line.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"96\" viewBox=\"0 0 60 24\">"
+            "<rect width=\"60\" height=\"24\" fill=\"#ffffff\"/>"
+            "<rect x=\"10\" y=\"0\" width=\"1\" height=\"24\" fill=\"#000000\"/></svg>");
+        file.close();
+        QLabel label;
+        label.resize(60, 24);
+        ImageHelper::setLabelImage(&label, path);
+        const QImage shown = label.grab().toImage();
+        QCOMPARE(label.pixmap(Qt::ReturnByValue).size(), QSize(60, 24));
+        QCOMPARE(QColor(shown.pixel(10, 12)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(11, 12)), QColor(Qt::white));
+        QCOMPARE(ImageHelper::imagePath(&label), path);
     }
 
     void backgroundWaitsForFirstShow_data()

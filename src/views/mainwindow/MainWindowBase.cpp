@@ -208,8 +208,9 @@ void MainWindowBase::initViews()
     connect(this, &MainWindowBase::signalsMouseEnter, this, [n] { n->mouseEnteredMainWindow(); });
     connect(this, &MainWindowBase::signalsMouseLeave, this, [n] { n->mouseLeftMainWindow(); });
 
-    ui.mCustomTableCommandWord->setColumnWidth(0, 50);
-    ui.mCustomTableHotWord->setColumnWidth(0, 55);
+    // Scaled with the set, as the title bars above the tables are: the cells stay under their titles.
+    ui.mCustomTableCommandWord->setColumnWidth(0, m_set.scaled(50));
+    ui.mCustomTableHotWord->setColumnWidth(0, m_set.scaled(55));
     ui.stackedWidget->setCurrentIndex(0);
     mIsEditingHotWord = false;
 }
@@ -466,7 +467,7 @@ void MainWindowBase::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
     if (reason == QSystemTrayIcon::Context) {
         m_neighbours->hideAbout();
         m_neighbours->hideDeleteQuestion();
-        m_neighbours->showTrayPanel();
+        m_neighbours->showTrayPanel(mSystemTrayIcon ? mSystemTrayIcon->geometry() : QRect());
     } else if (reason == QSystemTrayIcon::Trigger) {
         showNormal();
         toActivate();

@@ -94,7 +94,8 @@ QFrame *pictureFrame(QWidget *parent, const char *name, const QRect &geometry, c
     frame->setFrameShadow(QFrame::Raised);
     ImageHelper::setImageSheetOnFirstShow(
         frame,
-        QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}").arg(QLatin1String(name), picture),
+        QStringLiteral("QFrame#%1{border:none;%3:url(%2);}")
+            .arg(QLatin1String(name), picture, ImageHelper::fillProperty(picture)),
         picture);
     return frame;
 }
@@ -262,7 +263,6 @@ CommandPage buildCommandPage(QWidget *stack, const MainWindowSet &set, bool add)
     p.content = make<QLineEdit>(p.page, n("EditContent"),
                                 QRect(set.scaled(100), set.scaled(151), set.scaled(354), h));
     p.content->setStyleSheet(field);
-    p.content->setTextMargins(0, 0, set.scaled(26), 0);
     if (set.set == ResolutionSet::R4096)
         p.selectFile = pictureButton(
             p.page, n("ButtonSelectFile"), set.scaled(410, 155, 38, 30),
@@ -274,6 +274,8 @@ CommandPage buildCommandPage(QWidget *stack, const MainWindowSet &set, bool add)
                           png(set, add ? QStringLiteral("AddCommand/") : QStringLiteral("EditCommand/"),
                               QStringLiteral("personality_settings_btn_plus")),
                           kPngEndings);
+    // A long path ends a little before the "+" button that sits over the field's right end.
+    p.content->setTextMargins(0, 0, p.content->geometry().right() + 1 - p.selectFile->x() + set.scaled(4), 0);
     const QString buttons = QStringLiteral("2personality_settings/");
     p.save = pictureButton(
         p.page, n("ButtonSave"), QRect(QPoint(set.scaled(119), set.scaled(330)), set.pictureButton),
@@ -818,7 +820,9 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     AddHotWord->setObjectName(QStringLiteral("AddHotWord"));
     const QString hotBg = V(custom, QStringLiteral("personality_settings_editi_hot_words_bg.svg"));
     ImageHelper::setImageSheetOnFirstShow(
-        AddHotWord, QStringLiteral("QWidget#AddHotWord{border-image:url(%1);}").arg(hotBg), hotBg);
+        AddHotWord,
+        QStringLiteral("QWidget#AddHotWord{%2:url(%1);}").arg(hotBg, ImageHelper::fillProperty(hotBg)),
+        hotBg);
     AddHotWord->setAttribute(Qt::WA_StyledBackground, true);
     mTextAddHotWord = make<QTextBrowser>(AddHotWord, "mTextAddHotWord", sw(70, 130, 351, 191));
     mTextAddHotWord->setReadOnly(false);

@@ -44,8 +44,8 @@ void MenuDialog::initView()
 {
     ui.mButtonOpenExplain->hide();
     ui.mTextDeviceName->hide();
-    // Placed once, in the corner above the task bar.
-    move(ScreenPlacement::bottomRight(size()));
+    // Until the tray icon is clicked: in the corner above the task bar.
+    move(ScreenPlacement::besideTrayIcon(size(), m_trayIcon));
     ui.mComboDictationLanguage->setToolTip(QStringLiteral("说话语言"));
     ui.mComboVoiceTranslateSrcLanguage->setToolTip(QStringLiteral("说话语言"));
     ui.mComboVoiceTranslateTarLanguage->setToolTip(QStringLiteral("文字语言"));
@@ -75,7 +75,7 @@ void MenuDialog::setListener()
     connect(ui.mButtonAppGuidance, &QPushButton::clicked, this, [this, set] {
         qDebug() << "to AppGuidance";
         AppGuidanceDialog *guidance = AppGuidanceDialog::forSet(set);
-        guidance->move(ScreenPlacement::bottomRight(guidance->size()));
+        guidance->move(ScreenPlacement::besideTrayIcon(guidance->size(), m_trayIcon));
         guidance->show();
         hide();
     });
@@ -195,6 +195,13 @@ void MenuDialog::toShow()
         m_services.presenter.hooks->stopHook();
         m_services.presenter.hooks->startHook();
     }
+}
+
+void MenuDialog::showBeside(const QRect &trayIcon)
+{
+    m_trayIcon = trayIcon;
+    move(ScreenPlacement::besideTrayIcon(size(), m_trayIcon));
+    toShow();
 }
 
 void MenuDialog::setDeviceName(QString text)

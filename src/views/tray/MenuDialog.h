@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMetaObject>
+#include <QRect>
 
 class SpeechSynthesisUtils;
 
@@ -21,7 +22,7 @@ struct MenuDialogServices
     SpeechSynthesisUtils *speech = nullptr;
 };
 
-// The tray panel: the quick menu in the screen's corner above the tray, with the page buttons,
+// The tray panel: the quick menu beside the tray icon, with the page buttons,
 // the language pickers, the selected-text mode switch, help and quit. The presenter turns the
 // pickers and the switch into settings and pushes setting changes back here.
 // Leaves: MenuDialog1366 ... MenuDialog4096.
@@ -33,6 +34,10 @@ public:
 
     const MenuDialogForm &form() const { return ui; }
     ResolutionSet resolutionSet() const { return m_set.set; }
+
+    // Shows the panel beside the tray icon at `trayIcon` (global; empty when the tray does not
+    // tell), where the application guidance it opens goes too.
+    void showBeside(const QRect &trayIcon);
 
     // The server's recognition languages; an empty list changes nothing.
     void setLanguages(QList<RecogLanguge> languages);
@@ -71,4 +76,5 @@ private:
     MenuDialogForm ui;
     MenuDialogServices m_services;
     MenuPresenter *mPresenter = nullptr;
+    QRect m_trayIcon;
 };

@@ -60,17 +60,21 @@ QString arrowStyle(const QString &normal, const QString &hover, const QString &p
         .arg(width);
 }
 
-// The combo that shows the dictation language without offering a list of its own.
-QString framedStyle(const MenuDialogSet &set, int fontPx)
+// The font of the combos that name the language.
+QString languageFont(const MenuDialogSet &set)
 {
-    QString font =
-        fontPx ? QStringLiteral("font:%1px \"Noto Sans S Chinese DemiLight\";").arg(fontPx) : QString();
+    return QStringLiteral("font:%1px \"Noto Sans S Chinese DemiLight\";").arg(set.languagePx);
+}
+
+// The combo that shows the dictation language without offering a list of its own.
+QString framedStyle(const MenuDialogSet &set)
+{
     return QStringLiteral(
                "QComboBox{border:%1px solid #ffccba;background:#fff6fe;color:#676d6d;padding-left:%2px;%3}"
                "QComboBox::drop-down{border:none;width:0px;}QComboBox::down-arrow{image:none;}")
         .arg(set.comboBorderPx)
         .arg(set.dictationPadding)
-        .arg(font);
+        .arg(languageFont(set));
 }
 
 ComboBox *combo(QWidget *parent, const char *name, const MenuDialogSet &set, int row)
@@ -182,16 +186,18 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
     mComboDictationLanguage->setUniformRows();
     const QString dictationList =
         listStyle(QStringLiteral("15px \"Noto Sans S Chinese DemiLight\""), QStringLiteral("#676d6d"), 5);
-    if (set.framedDictationPx) {
-        mComboDictationLanguage->setStyleSheet(framedStyle(set, set.framedDictationPx) + dictationList);
+    if (set.framedDictation) {
+        mComboDictationLanguage->setStyleSheet(framedStyle(set) + dictationList);
     } else {
         const QString arrow2 = QStringLiteral("MainWindow/AppSetting/app_setting_btn_arrow2_");
         mComboDictationLanguage->setStyleSheet(
-            QStringLiteral("QComboBox{border:none;background-image:url(%1);color:#676d6d;padding-left:%3px;}"
-                           "QComboBox:hover{background-image:url(%2);}")
+            QStringLiteral(
+                "QComboBox{border:none;background-image:url(%1);color:#676d6d;padding-left:%3px;%4}"
+                "QComboBox:hover{background-image:url(%2);}")
                 .arg(bitmap(set.bitmapFolder, QStringLiteral("Menu/right_click_bar2_normal.png")),
                      bitmap(set.bitmapFolder, QStringLiteral("Menu/right_click_bar2_hover.png")))
-                .arg(set.dictationPadding) +
+                .arg(set.dictationPadding)
+                .arg(languageFont(set)) +
             arrowStyle(bitmap(set.arrowFolder, arrow2 + QStringLiteral("normal.png")),
                        bitmap(set.arrowFolder, arrow2 + QStringLiteral("hover.png")),
                        bitmap(set.arrowFolder, arrow2 + QStringLiteral("pressed.png")),
@@ -204,7 +210,7 @@ void MenuDialogForm::setupUi(QDialog *dialog, const MenuDialogSet &set)
 
     mComboVoiceTranslateSrcLanguage = combo(Layout, "mComboVoiceTranslateSrcLanguage", set, 1);
     mComboVoiceTranslateSrcLanguage->setUniformRows();
-    mComboVoiceTranslateSrcLanguage->setStyleSheet(framedStyle(set, set.framedDictationPx));
+    mComboVoiceTranslateSrcLanguage->setStyleSheet(framedStyle(set));
     mComboVoiceTranslateSrcLanguage->setIconSize(set.voiceSourceIcon);
     mComboVoiceTranslateSrcLanguage->setFocusPolicy(Qt::NoFocus);
     DictationLanguages::addPlaceholders(mComboVoiceTranslateSrcLanguage);

@@ -38,9 +38,12 @@ struct MenuDialogSet
     int dictationPadding; // and the voice-source combo's
     int translatePadding;
     int comboBorderPx; // the bordered combos
-    // The dictation combo framed like the voice-source one instead of its bar picture, at this
-    // font size (0: the bar picture).
-    int framedDictationPx;
+    // The dictation combo framed like the voice-source one instead of its bar picture.
+    bool framedDictation;
+    // The font of the two combos that name the language (dictation, voice source): the size of
+    // the words on the translation combos' language pictures as they are shown, so the five
+    // language fields read alike.
+    int languagePx;
     const char *bitmapFolder;  // most style-sheet bitmaps, under ":/zh_res/"
     const char *explainFolder; // the hidden explanation button's three bitmaps
     const char *arrowFolder;   // the drop-down arrows

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class MainWindowBase;
@@ -28,7 +29,8 @@ public:
     virtual void attach(MainWindowBase *) {}
 
     // Tray panel.
-    virtual void showTrayPanel() {}
+    // `trayIcon`: where the clicked tray icon is (global), empty when the tray does not tell.
+    virtual void showTrayPanel(const QRect & /*trayIcon*/) {}
     virtual void setMenuRecognitionLanguage(int) {}
     virtual void setMenuDeviceName(const QString &) {}
     virtual void setMenuLanguages(const QList<RecogLanguge> &) {}

@@ -263,9 +263,9 @@ void ProgramNeighbours::attachTrayPanel(MainWindowBase *window)
     QObject::connect(panel, &MenuDialog::signalsToShowExplain, window, &MainWindowBase::showExplainFromPanel);
 }
 
-void ProgramNeighbours::showTrayPanel()
+void ProgramNeighbours::showTrayPanel(const QRect &trayIcon)
 {
-    MenuDialog::forSet(m_set)->toShow();
+    MenuDialog::forSet(m_set)->showBeside(trayIcon);
 }
 
 void ProgramNeighbours::setMenuRecognitionLanguage(int index)

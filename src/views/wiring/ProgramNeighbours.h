@@ -56,7 +56,7 @@ public:
     void showAutoRunOffer() override;
 
     // Tray panel.
-    void showTrayPanel() override;
+    void showTrayPanel(const QRect &trayIcon) override;
     void setMenuRecognitionLanguage(int index) override;
     void setMenuDeviceName(const QString &name) override;
     void setMenuLanguages(const QList<RecogLanguge> &languages) override;

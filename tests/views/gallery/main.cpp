@@ -1,7 +1,11 @@
 // Renders every window family of the program in every resolution set and main state to PNG
 // files, to look at them side by side:
 //   views_gallery [output folder] [family ...]     (QT_QPA_PLATFORM=offscreen works)
+//   views_gallery --scaled-words [family ...]
+// The second form writes no file: it lists every picture with words that a window shows at
+// another size than it is drawn at, and fails when there is one.
 #include "Gallery.h"
+#include "ScaledPictures.h"
 
 #include "widgets/PolishOnShow.h"
 
@@ -31,10 +35,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As in the program: a window's widgets are polished when it first shows.
     PolishOnShow::install(&app);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool checkScale = !args.isEmpty() && args.first() == QLatin1String("--scaled-words");
+    if (checkScale)
+        args.replace(0, QString());
     const QString folder = args.value(0, QDir::currentPath());
     const QStringList only = args.mid(1);
-    QDir().mkpath(folder);
+    if (!checkScale)
+        QDir().mkpath(folder);
     QTextStream out(stdout);
     int failures = 0;
     int shots = 0;
@@ -46,8 +54,15 @@ int main(int argc, char **argv)
             family.shoot(set, [&](const QString &name, QWidget *window) {
                 window->show();
                 QApplication::processEvents();
-                const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
                 ++shots;
+                if (checkScale) {
+                    for (const QString &scaled : scaledPicturesWithWords(window)) {
+                        out << name << ' ' << scaled << '\n';
+                        ++failures;
+                    }
+                    return;
+                }
+                const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
                 if (window->grab().save(file)) {
                     out << file << '\n';
                 } else {

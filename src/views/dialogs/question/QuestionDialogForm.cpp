@@ -28,8 +28,9 @@ void QuestionDialogForm::setupUi(QDialog *dialog, const QuestionDialogSet &set, 
     picture->setFrameShadow(QFrame::Raised);
     const QString background =
         MainWindowForm::vectorPicture(QStringLiteral("9boot/"), QStringLiteral("boot_background.svg"));
-    picture->setStyleSheet(QStringLiteral("QFrame#%1{border:none;border-image:url(%2);}")
-                               .arg(QLatin1String(names.picture), background));
+    picture->setStyleSheet(
+        QStringLiteral("QFrame#%1{border:none;%3:url(%2);}")
+            .arg(QLatin1String(names.picture), background, ImageHelper::fillProperty(background)));
     picture->setProperty(ImageHelper::kImageProperty, background);
     const auto button = [&](const char *name, const QRect &geometry, const char *stem) {
         auto *b = new QPushButton(picture);

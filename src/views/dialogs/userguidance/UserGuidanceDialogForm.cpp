@@ -98,8 +98,8 @@ void UserGuidanceDialogForm::setupUi(QDialog *dialog, const UserGuidanceDialogSe
 
     mPageAudioDeviceError = StackPages::page(stackedWidget, "mPageAudioDeviceError");
     mFrameADRBg = pageFrame(mPageAudioDeviceError, "mFrameADRBg", set.size);
-    ImageHelper::setStyledImage(mFrameADRBg, QStringLiteral("border-image"),
-                                kGuide + QStringLiteral("guide2.svg"));
+    const QString guide = kGuide + QStringLiteral("guide2.svg");
+    ImageHelper::setStyledImage(mFrameADRBg, ImageHelper::fillProperty(guide), guide);
     mButtonADRNoRemind =
         pictureButton(mFrameADRBg, "mButtonADRNoRemind", set.noRemind, kCheckInput, "input_not_remind");
 
