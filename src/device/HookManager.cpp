@@ -110,22 +110,31 @@ void HookManager::removeKeyboardHook()
     mKeyboardHook = 0;
 }
 
-void HookManager::addReactionReceiver(const QObject *receiver)
+QObject *HookManager::reactionQueue(const QObject *receiver)
 {
-    mReactionReceivers.removeAll(nullptr);
-    if (receiver && !mReactionReceivers.contains(receiver))
-        mReactionReceivers.append(receiver);
+    mReactionQueues.removeAll(nullptr);
+    if (!receiver || receiver->thread() != QThread::currentThread())
+        return nullptr;
+    for (const QPointer<QObject> &queue : qAsConst(mReactionQueues)) {
+        if (queue->parent() == receiver)
+            return queue;
+    }
+    // A child, so that it goes with the receiver, and its queued reactions with it.
+    auto *queue = new QObject(const_cast<QObject *>(receiver));
+    queue->setObjectName(QStringLiteral("hookReactions"));
+    mReactionQueues.append(queue);
+    return queue;
 }
 
-// The calls queued to the reactions' receivers, and no others: a call someone else queued may
-// open a modal dialog, whose event loop must not run inside the backend's event handling.
+// The reactions, and no other queued calls: a call someone else queued may open a modal dialog,
+// whose event loop must not run inside the backend's event handling.
 void HookManager::deliverReactions()
 {
     // A reaction may connect or destroy receivers, or stop the hooks.
-    const QVector<QPointer<const QObject>> receivers = mReactionReceivers;
-    for (const QPointer<const QObject> &receiver : receivers) {
-        if (receiver && receiver->thread() == QThread::currentThread())
-            QCoreApplication::sendPostedEvents(const_cast<QObject *>(receiver.data()), QEvent::MetaCall);
+    const QVector<QPointer<QObject>> queues = mReactionQueues;
+    for (const QPointer<QObject> &queue : queues) {
+        if (queue && queue->thread() == QThread::currentThread())
+            QCoreApplication::sendPostedEvents(queue, QEvent::MetaCall);
     }
 }
 
