@@ -209,11 +209,17 @@ void InputPresenter::onSelectionGesture()
     onClipboardDataChange();
 }
 
+// The program that made the selection at the release says so a moment later, and the notice is
+// handled on this thread: the wait runs in the event loop.
 void InputPresenter::onClipboardDataChange()
 {
     if (!isTextTranslateMode())
         return;
-    mServices.sleeper(50);
+    mTimerSelectionWait->start();
+}
+
+void InputPresenter::readSelection()
+{
     const bool isNull = mClipboardUtils->isSelectionNull();
     qDebug() << "Selection isNULL: " << isNull;
     if (!mInputView->isPaddleWordsEnable())
@@ -314,11 +320,13 @@ void InputPresenter::setRecognitionLanguage(const QString &name)
     }
 }
 
+// The window opens after a short wait, spent in the event loop, with the words of the click.
 void InputPresenter::onToShowTextTranslate()
 {
-    mServices.sleeper(50);
-    mWinUtils->getCaretPos();
-    mInputView->setTextTranslateSourceText(mSelectedText);
+    QTimer::singleShot(mServices.timings.textTranslateWait, this, [this, text = mSelectedText] {
+        mWinUtils->getCaretPos();
+        mInputView->setTextTranslateSourceText(text);
+    });
 }
 
 void InputPresenter::onToShowReviseSignView(int x, int y)
