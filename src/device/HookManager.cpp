@@ -77,8 +77,8 @@ void HookManager::installMouseHook()
         return;
     qDebug() << "start Mouse Monitor";
     // A refused hook stays null, so the next start tries again.
-    mMouseHook = mBackend->installMouseHook([this](int code, int message, int x, int y) {
-        mouseProc(code, message, x, y);
+    mMouseHook = mBackend->installMouseHook([this](int code, int message, int x, int y, quint32 time) {
+        mouseProc(code, message, x, y, time);
         deliverReactions();
     });
 }
@@ -188,12 +188,13 @@ void HookManager::keyboardProc(int code, int message, int vk)
     }
 }
 
-void HookManager::mouseProc(int code, int message, int x, int y)
+void HookManager::mouseProc(int code, int message, int x, int y, quint32 time)
 {
     if (code != InputHookBackend::HcAction)
         return;
     switch (message) {
     case InputHookBackend::WmLButtonDown:
+        mLeftPressTime = time;
         emit signalMouseEvent(1, 1);
         // Only the release decides whether this press became a drag.
         mDragged = true;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <optional>
 #include <type_traits>
 
 // One mouse button's presses and releases since its first press.
@@ -81,7 +82,11 @@ public:
 
     // What the backend calls for every event (public for the benchmarks).
     void keyboardProc(int code, int message, int vk);
-    void mouseProc(int code, int message, int x, int y);
+    void mouseProc(int code, int message, int x, int y, quint32 time);
+
+    // When the left button last went down, on the X server's clock; nothing before the first
+    // press.
+    std::optional<quint32> leftPressTime() const { return mLeftPressTime; }
 
 signals:
     void signalMouseEvent(int key, int status);
@@ -122,6 +127,7 @@ private:
     bool mDragged = false;
     int mDownX = -10;
     int mDownY = -10;
+    std::optional<quint32> mLeftPressTime;
     int mF11 = 0;
     int mF12 = 0;
     int mW = 0;

@@ -4,6 +4,7 @@
 #include "core/ClipboardUtils.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/HookManager.h"
 #include "presenters/InputPresenter.h"
 #include "presenters/InputView.h"
 #include "speech/IFlySpeech.h"
@@ -201,8 +202,12 @@ void InputPresenter::onHookDoubleClick(int key, int status)
 // The words come from the selection, which the program holds as soon as they are selected: a
 // Ctrl+C pressed there to copy them would interrupt what runs in a terminal, and would overwrite
 // the user's clipboard.
+// Only a selection made after the gesture's press is its own: a clipboard manager takes the
+// selection again between gestures, and what the user selected long before stays selected.
 void InputPresenter::onSelectionGesture()
 {
+    if (const std::optional<quint32> press = mHookManager->leftPressTime())
+        mClipboardUtils->ignoreSelectionsBefore(*press);
     if (!mInputView->isPaddleWordsEnable() || !isTextTranslateMode())
         return;
     qDebug() << "划动触发划词...";

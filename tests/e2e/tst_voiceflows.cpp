@@ -488,7 +488,7 @@ private slots:
     {
         ClipboardBackend::setInstance(nullptr); // the X server's clipboard: the selection is copied
         // The program watches who takes the selection from its start on.
-        ClipboardBackend::instance().selectionChanges();
+        ClipboardBackend::instance().selectionOwnedSince();
         QCheckBox *selectionSwitch = settings->form().mCheckTextTranslateOnOff;
         if (!selectionSwitch->isChecked())
             selectionSwitch->click();

@@ -274,6 +274,43 @@ private slots:
         QVERIFY(view().calls.contains("toShowPaddleWordsView()"));
     }
 
+    // A gesture's words are those selected after its press: not those a clipboard manager took
+    // before it, nor those of one of this program's own fields. A double click may select at its
+    // second press, on the same millisecond.
+    void wordPickingTakesOnlyWhatTheGestureSelected()
+    {
+        rig->settings->setTextTranslateMode(1);
+        rig->build();
+        rig->hookManager->startHook();
+        FakeClipboardBackend &x = rig->clipboard;
+        const auto gesture = [&](const std::function<void(quint32 press)> &meanwhile) {
+            view().calls.clear();
+            const quint32 press = ++x.serverTime;
+            rig->hookBackend.button(InputHookBackend::WmLButtonDown, 100, 100, InputHookBackend::HcAction,
+                                    press);
+            meanwhile(press);
+            rig->hookBackend.button(InputHookBackend::WmLButtonUp, 200, 100, InputHookBackend::HcAction,
+                                    ++x.serverTime);
+            PresenterRig::fire(p()->timerSelectionWait());
+            for (int i = 0; i < 5 && p()->timerCheckClipboard()->isActive(); ++i)
+                PresenterRig::fire(p()->timerCheckClipboard());
+            return view().calls.contains("toShowPaddleWordsView()");
+        };
+        QVERIFY(gesture([&](quint32) { x.select(QString("alpha")); }));
+        x.select(QString("the manager's words"));
+        QVERIFY(!gesture([](quint32) {}));
+        QVERIFY(!gesture([&](quint32) { x.select(QString("our own words"), true); }));
+        QVERIFY(gesture([&](quint32 press) {
+            x.select(QString("bravo"));
+            x.selectionSince = press;
+        }));
+        QCOMPARE(p()->selectedText(), QString("bravo"));
+        // Once taken, words are not new to a second gesture of the same press.
+        emit rig->hookManager->signalDoubleClickListener(1, 0);
+        PresenterRig::fire(p()->timerSelectionWait());
+        QVERIFY(p()->timerCheckClipboard()->isActive());
+    }
+
     void wordPickingNeedsTheModeAndAnEnabledToolbar()
     {
         rig->build();
