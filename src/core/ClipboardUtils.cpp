@@ -63,9 +63,10 @@ ClipboardUtils::ClipboardUtils()
     // The clipboard belongs to the GUI thread, wherever the first caller stands.
     if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() != thread())
         moveToThread(app->thread());
-    // What was selected before counts as taken; the count starts here when this is the GUI
-    // thread, else at the first look from there.
-    mSelectionTaken = ClipboardBackend::instance().selectionChanges();
+    // What was selected before counts as taken, when this is the GUI thread; elsewhere the
+    // first gesture's press tells.
+    if (const std::optional<quint32> since = ClipboardBackend::instance().selectionOwnedSince())
+        mNewFrom = *since + 1;
 }
 
 bool ClipboardUtils::isClipboardNull()
@@ -86,12 +87,23 @@ bool ClipboardUtils::isClipboardNull()
 bool ClipboardUtils::isSelectionNull()
 {
     ClipboardBackend &backend = ClipboardBackend::instance();
-    return backend.selectionChanges() == mSelectionTaken || !isUsable(backend.selectionText());
+    const std::optional<quint32> since = backend.selectionOwnedSince();
+    // The server's clock wraps around after 49 days: the difference tells which came first.
+    const bool isNew = since && (!mNewFrom || qint32(*since - *mNewFrom) >= 0);
+    return !isNew || backend.selectionIsOurs() || !isUsable(backend.selectionText());
+}
+
+void ClipboardUtils::ignoreSelectionsBefore(quint32 serverTime)
+{
+    // Never back: what was taken stays taken.
+    if (!mNewFrom || qint32(serverTime - *mNewFrom) > 0)
+        mNewFrom = serverTime;
 }
 
 QString ClipboardUtils::takeSelection()
 {
     ClipboardBackend &backend = ClipboardBackend::instance();
-    mSelectionTaken = backend.selectionChanges();
+    if (const std::optional<quint32> since = backend.selectionOwnedSince())
+        ignoreSelectionsBefore(*since + 1);
     return backend.selectionText().value_or(QString());
 }

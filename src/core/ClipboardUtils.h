@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 // Saves the user's clipboard and gives it back afterwards. cacheClipboard and revertClipboard
 // are commands: emit them; the outcome of a save comes back as signalCacheClipboardResult. The
 // work runs on the GUI thread, which owns the clipboard, driven by the event loop so that the
@@ -18,9 +20,13 @@ public:
 
     // True when the clipboard holds no usable text.
     bool isClipboardNull();
-    // True when nothing was selected anew since the last takeSelection() (or since this object
-    // was made), or when the selection holds no usable text.
+    // True unless another program took the selection after the time given to
+    // ignoreSelectionsBefore() and after the last takeSelection() (or the making of this
+    // object), with usable text. A selection this program owns is never new.
     bool isSelectionNull();
+    // Selections taken before `serverTime` (the X server's, as the hook's events carry it) are
+    // not new: those a gesture's press did not make.
+    void ignoreSelectionsBefore(quint32 serverTime);
     // The selected text; from now on it is no longer new.
     QString takeSelection();
 
@@ -30,6 +36,6 @@ signals:
     void revertClipboard();
 
 private:
-    // The backend's selection count when the selection was last taken.
-    quint64 mSelectionTaken = 0;
+    // Selections taken at this server time or later are new; nothing: any known one is.
+    std::optional<quint32> mNewFrom;
 };

@@ -77,8 +77,8 @@ void HookManager::installMouseHook()
         return;
     qDebug() << "start Mouse Monitor";
     // A refused hook stays null, so the next start tries again.
-    mMouseHook = mBackend->installMouseHook([this](int code, int message, int x, int y) {
-        mouseProc(code, message, x, y);
+    mMouseHook = mBackend->installMouseHook([this](int code, int message, int x, int y, quint32 time) {
+        mouseProc(code, message, x, y, time);
         deliverReactions();
     });
 }
@@ -110,22 +110,31 @@ void HookManager::removeKeyboardHook()
     mKeyboardHook = 0;
 }
 
-void HookManager::addReactionReceiver(const QObject *receiver)
+QObject *HookManager::reactionQueue(const QObject *receiver)
 {
-    mReactionReceivers.removeAll(nullptr);
-    if (receiver && !mReactionReceivers.contains(receiver))
-        mReactionReceivers.append(receiver);
+    mReactionQueues.removeAll(nullptr);
+    if (!receiver || receiver->thread() != QThread::currentThread())
+        return nullptr;
+    for (const QPointer<QObject> &queue : qAsConst(mReactionQueues)) {
+        if (queue->parent() == receiver)
+            return queue;
+    }
+    // A child, so that it goes with the receiver, and its queued reactions with it.
+    auto *queue = new QObject(const_cast<QObject *>(receiver));
+    queue->setObjectName(QStringLiteral("hookReactions"));
+    mReactionQueues.append(queue);
+    return queue;
 }
 
-// The calls queued to the reactions' receivers, and no others: a call someone else queued may
-// open a modal dialog, whose event loop must not run inside the backend's event handling.
+// The reactions, and no other queued calls: a call someone else queued may open a modal dialog,
+// whose event loop must not run inside the backend's event handling.
 void HookManager::deliverReactions()
 {
     // A reaction may connect or destroy receivers, or stop the hooks.
-    const QVector<QPointer<const QObject>> receivers = mReactionReceivers;
-    for (const QPointer<const QObject> &receiver : receivers) {
-        if (receiver && receiver->thread() == QThread::currentThread())
-            QCoreApplication::sendPostedEvents(const_cast<QObject *>(receiver.data()), QEvent::MetaCall);
+    const QVector<QPointer<QObject>> queues = mReactionQueues;
+    for (const QPointer<QObject> &queue : queues) {
+        if (queue && queue->thread() == QThread::currentThread())
+            QCoreApplication::sendPostedEvents(queue, QEvent::MetaCall);
     }
 }
 
@@ -179,12 +188,13 @@ void HookManager::keyboardProc(int code, int message, int vk)
     }
 }
 
-void HookManager::mouseProc(int code, int message, int x, int y)
+void HookManager::mouseProc(int code, int message, int x, int y, quint32 time)
 {
     if (code != InputHookBackend::HcAction)
         return;
     switch (message) {
     case InputHookBackend::WmLButtonDown:
+        mLeftPressTime = time;
         emit signalMouseEvent(1, 1);
         // Only the release decides whether this press became a drag.
         mDragged = true;

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QVector>
 
+#include <optional>
+#include <type_traits>
+
 // One mouse button's presses and releases since its first press.
 struct HookKeyRecord
 {
@@ -26,9 +29,10 @@ struct HookKeyRecord
 // A reaction to the mouse (connectReaction) is queued, so that it never runs inside the
 // procedure, and delivered as soon as the procedure returns: where the backend calls the
 // procedure before the program's windows see the press, the reaction comes before them too.
-// Other calls queued in the meantime wait for the event loop. A reaction must not open a modal
-// dialog or run an event loop of its own: it may run in the middle of the backend's handling of
-// the event.
+// Reactions are queued to a receiver of their own, a child of the receiver named, so that other
+// calls queued in the meantime, to the receiver named too (the device's keys, from the HID and
+// BLE threads), wait for the event loop. A reaction must not open a modal dialog or run an event
+// loop of its own: it may run in the middle of the backend's handling of the event.
 class HookManager : public QObject
 {
     Q_OBJECT
@@ -58,12 +62,18 @@ public:
     void stopKeyboardHook();
 
     // Connects one of the signals to a receiver's slot (or a functor in the receiver's context)
-    // as a reaction: see above.
+    // as a reaction: see above. A receiver on another thread gets a plain queued call.
     template <typename Signal, typename Receiver, typename Slot>
     QMetaObject::Connection connectReaction(Signal signal, const Receiver *receiver, Slot slot)
     {
-        addReactionReceiver(receiver);
-        return connect(this, signal, receiver, slot, Qt::QueuedConnection);
+        QObject *queue = reactionQueue(receiver);
+        if (!queue)
+            return connect(this, signal, receiver, slot, Qt::QueuedConnection);
+        if constexpr (std::is_member_function_pointer_v<Slot>)
+            return connect(this, signal, queue, bound(const_cast<Receiver *>(receiver), slot),
+                           Qt::QueuedConnection);
+        else
+            return connect(this, signal, queue, std::move(slot), Qt::QueuedConnection);
     }
 
     bool isMouseHookInstalled() const { return mMouseHook != 0; }
@@ -72,7 +82,11 @@ public:
 
     // What the backend calls for every event (public for the benchmarks).
     void keyboardProc(int code, int message, int vk);
-    void mouseProc(int code, int message, int x, int y);
+    void mouseProc(int code, int message, int x, int y, quint32 time);
+
+    // When the left button last went down, on the X server's clock; nothing before the first
+    // press.
+    std::optional<quint32> leftPressTime() const { return mLeftPressTime; }
 
 signals:
     void signalMouseEvent(int key, int status);
@@ -94,18 +108,26 @@ private:
     void removeKeyboardHook();
     void updateKeyState(int key, int status);
     void stopTicksWhenIdle();
-    void addReactionReceiver(const QObject *receiver);
+    // The receiver of the reactions for `receiver`, made on first use; null when `receiver`
+    // lives on another thread.
+    QObject *reactionQueue(const QObject *receiver);
     void deliverReactions();
+    template <typename Object, typename Class, typename Result, typename... Args>
+    static auto bound(Object *receiver, Result (Class::*slot)(Args...))
+    {
+        return [receiver, slot](Args... args) { (receiver->*slot)(args...); };
+    }
 
     InputHookBackend *mBackend;
     InputHookBackend::Handle mMouseHook = 0;
     InputHookBackend::Handle mKeyboardHook = 0;
-    QVector<QPointer<const QObject>> mReactionReceivers;
+    QVector<QPointer<QObject>> mReactionQueues;
     QHash<int, HookKeyRecord> mButtons;
     QTimer mTickTimer;
     bool mDragged = false;
     int mDownX = -10;
     int mDownY = -10;
+    std::optional<quint32> mLeftPressTime;
     int mF11 = 0;
     int mF12 = 0;
     int mW = 0;

@@ -34,9 +34,13 @@ public:
     // The selection (PRIMARY on X11): the text a program offers from the moment it is selected
     // there, the clipboard untouched. Nothing when there is none or it cannot be read.
     virtual std::optional<QString> selectionText() = 0;
-    // Grows each time a program takes the selection or selects anew, the same text included;
-    // only its changes mean anything. It counts from the first call on the GUI thread on.
-    virtual quint64 selectionChanges() = 0;
+    // When the selection's owner took it, on the clock of the hook's events (the X server's
+    // time, in milliseconds, which wraps around): each new selection is taken anew, the same
+    // text included. Nothing while no program owns it, and before the first owner known from
+    // the first call on the GUI thread on.
+    virtual std::optional<quint32> selectionOwnedSince() = 0;
+    // True while this program owns the selection (words selected in one of its own fields).
+    virtual bool selectionIsOurs() = 0;
 
     static std::unique_ptr<ClipboardBackend> createDefault();
 };

@@ -35,8 +35,9 @@ public:
 
     // vk: the Windows virtual-key code of the key.
     using KeyboardProc = std::function<void(int code, int message, int vk)>;
-    // x, y: the pointer's position on the screen when the event happened.
-    using MouseProc = std::function<void(int code, int message, int x, int y)>;
+    // x, y: the pointer's position on the screen when the event happened; time: when it
+    // happened, on the X server's clock (milliseconds, wrapping around).
+    using MouseProc = std::function<void(int code, int message, int x, int y, quint32 time)>;
     // 0: no hook.
     using Handle = quintptr;
 

@@ -122,19 +122,22 @@ std::optional<QString> QtClipboardBackend::selectionText()
     return mime->text();
 }
 
-quint64 QtClipboardBackend::selectionChanges()
+std::optional<quint32> QtClipboardBackend::selectionOwnedSince()
 {
+    if (!usableClipboard())
+        return std::nullopt;
     watchSelection();
-    return mSelectionChanges.load();
+    return mWatch ? mWatch->ownedSince() : std::nullopt;
+}
+
+bool QtClipboardBackend::selectionIsOurs()
+{
+    QClipboard *clipboard = usableClipboard();
+    return clipboard && clipboard->ownsSelection();
 }
 
 void QtClipboardBackend::watchSelection()
 {
-    QClipboard *clipboard = usableClipboard();
-    if (!clipboard || mWatch)
-        return;
-    mWatch = std::make_unique<QObject>();
-    // On X11 the application hears of every new owner of the selection, and of every new
-    // selection its owner makes.
-    QObject::connect(clipboard, &QClipboard::selectionChanged, mWatch.get(), [this] { ++mSelectionChanges; });
+    if (!mWatch && usableClipboard())
+        mWatch = X11SelectionWatch::open();
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/ClipboardBackend.h"
+#include "platform/X11SelectionWatch.h"
 
-#include <QObject>
-
-#include <atomic>
 #include <memory>
 
 // The clipboard of the running QGuiApplication. It can only be used on the GUI thread, so
@@ -22,12 +20,12 @@ public:
     bool hasText() override;
     std::optional<QString> text() override;
     std::optional<QString> selectionText() override;
-    quint64 selectionChanges() override;
+    std::optional<quint32> selectionOwnedSince() override;
+    bool selectionIsOurs() override;
 
 private:
-    // Counts the application clipboard's selection changes once it can be reached.
+    // Watches who takes the selection once the application's connection can be reached.
     void watchSelection();
 
-    std::unique_ptr<QObject> mWatch; // made on the GUI thread; the connection ends with it
-    std::atomic<quint64> mSelectionChanges{0};
+    std::unique_ptr<X11SelectionWatch> mWatch; // made and used on the GUI thread
 };

@@ -22,7 +22,6 @@
 
 #include <QDebug>
 #include <QMetaEnum>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -65,8 +64,6 @@ InputPresenterServices resolved(InputPresenterServices s)
         s.webSearchHost = ServiceConfig::getInstance()->value(QStringLiteral("search/webSearchHost"));
     if (s.dataFolder.isEmpty())
         s.dataFolder = AppPaths::dataDir();
-    if (!s.sleeper)
-        s.sleeper = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     return s;
 }
 
@@ -201,6 +198,8 @@ void InputPresenter::createTimers()
     connect(mTimerCloseTranslateView, &QTimer::timeout, this, &InputPresenter::onCloseViewTick);
     mTimerToDelayHide = make(t.delayHide, true);
     connect(mTimerToDelayHide, &QTimer::timeout, this, &InputPresenter::onDelayHide);
+    mTimerSelectionWait = make(t.selectionWait, true);
+    connect(mTimerSelectionWait, &QTimer::timeout, this, &InputPresenter::readSelection);
     mTimerCheckClipboard = make(t.clipboardPoll, false);
     connect(mTimerCheckClipboard, &QTimer::timeout, this, &InputPresenter::onClipboardPoll);
     mTimerStopSmallMic = make(t.stopSmallMic, true);

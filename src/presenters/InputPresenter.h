@@ -60,9 +60,6 @@ struct InputPresenterServices
     QString webSearchHost;
     // The folder "Speaking.txt" is written to; empty: the data folder.
     QString dataFolder;
-    // Blocks the GUI thread for the given milliseconds (the two short waits for a selection
-    // and the text-translation window).
-    std::function<void(int)> sleeper;
 
     // The waits of the voice keys and the windows, in milliseconds.
     struct Timings
@@ -73,7 +70,9 @@ struct InputPresenterServices
         int listenerStart = 100;
         int recognizing = 1000;
         int closeView = 1000;
+        int selectionWait = 50; // from the gesture to the first look at the selection
         int clipboardPoll = 50;
+        int textTranslateWait = 50; // from the toolbar's translate button to the window
         int delayHideSearch = 2000;
         int delayHide = 200;
         // From the presenter's making to the reading of the installed programs, which then runs
@@ -202,6 +201,7 @@ public:
     QTimer *timerCloseTranslateView() const { return mTimerCloseTranslateView; }
     QTimer *timerRecognizing() const { return mTimerRecognizing; }
     QTimer *timerCheckClipboard() const { return mTimerCheckClipboard; }
+    QTimer *timerSelectionWait() const { return mTimerSelectionWait; }
 
 public slots:
     void onLocalIpId(int id);
@@ -281,6 +281,7 @@ private:
     void onPaddleWords(int status);
     void onHookDoubleClick(int key, int status);
     void onSelectionGesture();
+    void readSelection();
     void onClipboardPoll();
     void takeSelectedText(const char *logLabel);
 
@@ -322,6 +323,7 @@ private:
     QTimer *mTimerToDelayHide = nullptr;
     HookManager *mHookManager = nullptr;
     QString mSelectedText;
+    QTimer *mTimerSelectionWait = nullptr;
     QTimer *mTimerCheckClipboard = nullptr;
     int mCheckClipboardCount = 0;
     int mListenerState = 0;

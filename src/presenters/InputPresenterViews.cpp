@@ -4,6 +4,7 @@
 #include "core/ClipboardUtils.h"
 #include "core/UserConfigUtils.h"
 #include "core/WinUtils.h"
+#include "device/HookManager.h"
 #include "presenters/InputPresenter.h"
 #include "presenters/InputView.h"
 #include "speech/IFlySpeech.h"
@@ -201,19 +202,29 @@ void InputPresenter::onHookDoubleClick(int key, int status)
 // The words come from the selection, which the program holds as soon as they are selected: a
 // Ctrl+C pressed there to copy them would interrupt what runs in a terminal, and would overwrite
 // the user's clipboard.
+// Only a selection made after the gesture's press is its own: a clipboard manager takes the
+// selection again between gestures, and what the user selected long before stays selected.
 void InputPresenter::onSelectionGesture()
 {
+    if (const std::optional<quint32> press = mHookManager->leftPressTime())
+        mClipboardUtils->ignoreSelectionsBefore(*press);
     if (!mInputView->isPaddleWordsEnable() || !isTextTranslateMode())
         return;
     qDebug() << "划动触发划词...";
     onClipboardDataChange();
 }
 
+// The program that made the selection at the release says so a moment later, and the notice is
+// handled on this thread: the wait runs in the event loop.
 void InputPresenter::onClipboardDataChange()
 {
     if (!isTextTranslateMode())
         return;
-    mServices.sleeper(50);
+    mTimerSelectionWait->start();
+}
+
+void InputPresenter::readSelection()
+{
     const bool isNull = mClipboardUtils->isSelectionNull();
     qDebug() << "Selection isNULL: " << isNull;
     if (!mInputView->isPaddleWordsEnable())
@@ -314,11 +325,13 @@ void InputPresenter::setRecognitionLanguage(const QString &name)
     }
 }
 
+// The window opens after a short wait, spent in the event loop, with the words of the click.
 void InputPresenter::onToShowTextTranslate()
 {
-    mServices.sleeper(50);
-    mWinUtils->getCaretPos();
-    mInputView->setTextTranslateSourceText(mSelectedText);
+    QTimer::singleShot(mServices.timings.textTranslateWait, this, [this, text = mSelectedText] {
+        mWinUtils->getCaretPos();
+        mInputView->setTextTranslateSourceText(text);
+    });
 }
 
 void InputPresenter::onToShowReviseSignView(int x, int y)

@@ -60,6 +60,7 @@ private slots:
     void tickTimerRunsOnlyWhileAButtonIsTracked();
     void tickTimerDrivesAClickOnItsOwn();
     void reactionsArriveAsTheMouseProcedureReturns();
+    void aDeviceKeyQueuedMeanwhileWaitsForTheLoop();
 };
 
 void TestHookManager::startAndStopInstallEachHookOnce()
@@ -370,4 +371,28 @@ void TestHookManager::reactionsArriveAsTheMouseProcedureReturns()
     QCOMPARE(seen, (QStringList{"reaction 1 1", "reaction 1 0"}));
     QTRY_COMPARE(seen.count("someone else"), 1);
     QVERIFY(!seen.contains("gone"));
+}
+
+// The mouse's keys reach the reactions' receiver too, queued from the HID and BLE threads. A key
+// queued before a press is not delivered with the press's reaction: it waits for the event loop.
+void TestHookManager::aDeviceKeyQueuedMeanwhileWaitsForTheLoop()
+{
+    struct Presenter : QObject
+    {
+        QStringList seen;
+        void onMouseEvent(int key, int status) { seen << QStringLiteral("mouse %1 %2").arg(key).arg(status); }
+        void onKeyEvent(int key, int status) { seen << QStringLiteral("key %1 %2").arg(key).arg(status); }
+    } presenter;
+    hooks->connectReaction(&HookManager::signalMouseEvent, &presenter, &Presenter::onMouseEvent);
+    QThread *device = QThread::create([&presenter] {
+        QMetaObject::invokeMethod(
+            &presenter, [&presenter] { presenter.onKeyEvent(6, 1); }, Qt::QueuedConnection);
+    });
+    device->start();
+    QVERIFY(device->wait(5000));
+    delete device;
+
+    fake->button(Msg::WmLButtonDown, 10, 10);
+    QCOMPARE(presenter.seen, QStringList{"mouse 1 1"});
+    QTRY_COMPARE(presenter.seen, (QStringList{"mouse 1 1", "key 6 1"}));
 }

@@ -301,7 +301,6 @@ private slots:
         s.winUtils = rig->winUtils.get();
         s.webSearchHost = QStringLiteral("search.example");
         s.dataFolder = rig->dir.path();
-        s.sleeper = [](int) {};
         s.timings.longClick = 30;
         s.timings.frequentPress = 40;
         s.timings.listenerStart = 10;
@@ -488,6 +487,8 @@ private slots:
     void selectionTranslation()
     {
         ClipboardBackend::setInstance(nullptr); // the X server's clipboard: the selection is copied
+        // The program watches who takes the selection from its start on.
+        ClipboardBackend::instance().selectionOwnedSince();
         QCheckBox *selectionSwitch = settings->form().mCheckTextTranslateOnOff;
         if (!selectionSwitch->isChecked())
             selectionSwitch->click();

@@ -102,7 +102,6 @@ InputPresenterServices PresenterRig::services(InputPresenterServices::Timings ti
     s.speechSynthesis = synthesis.get();
     s.webSearchHost = "search.example";
     s.dataFolder = dir->path();
-    s.sleeper = [](int) {};
     s.timings = timings;
     return s;
 }

@@ -224,9 +224,9 @@ private slots:
         rig->clipboard.select(QString("selected words"));
 
         emit rig->hookManager->signalPaddleWords(1);
-        emit rig->hookManager->signalDoubleClickListener(1, 0); // a second gesture: nothing new
         QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
         QCOMPARE(p()->selectedText(), QString("selected words"));
+        emit rig->hookManager->signalDoubleClickListener(1, 0); // a second gesture: nothing new
         QTRY_VERIFY(p()->timerCheckClipboard()->isActive());
         for (int i = 0; i < 5; ++i)
             PresenterRig::fire(p()->timerCheckClipboard());
@@ -253,6 +253,9 @@ private slots:
         rig->clipboardUtils = std::make_unique<ClipboardUtils>();
         rig->build();
         p()->onClipboardDataChange();
+        QVERIFY(p()->timerSelectionWait()->isActive());
+        QVERIFY(!p()->timerCheckClipboard()->isActive());
+        PresenterRig::fire(p()->timerSelectionWait());
         QVERIFY(p()->timerCheckClipboard()->isActive());
         for (int i = 0; i < 4; ++i)
             PresenterRig::fire(p()->timerCheckClipboard());
@@ -263,11 +266,49 @@ private slots:
 
         // Words the program selects during the poll are picked.
         p()->onClipboardDataChange();
+        PresenterRig::fire(p()->timerSelectionWait());
         rig->clipboard.select(QString("late words"));
         PresenterRig::fire(p()->timerCheckClipboard());
         QVERIFY(!p()->timerCheckClipboard()->isActive());
         QCOMPARE(p()->selectedText(), QString("late words"));
         QVERIFY(view().calls.contains("toShowPaddleWordsView()"));
+    }
+
+    // A gesture's words are those selected after its press: not those a clipboard manager took
+    // before it, nor those of one of this program's own fields. A double click may select at its
+    // second press, on the same millisecond.
+    void wordPickingTakesOnlyWhatTheGestureSelected()
+    {
+        rig->settings->setTextTranslateMode(1);
+        rig->build();
+        rig->hookManager->startHook();
+        FakeClipboardBackend &x = rig->clipboard;
+        const auto gesture = [&](const std::function<void(quint32 press)> &meanwhile) {
+            view().calls.clear();
+            const quint32 press = ++x.serverTime;
+            rig->hookBackend.button(InputHookBackend::WmLButtonDown, 100, 100, InputHookBackend::HcAction,
+                                    press);
+            meanwhile(press);
+            rig->hookBackend.button(InputHookBackend::WmLButtonUp, 200, 100, InputHookBackend::HcAction,
+                                    ++x.serverTime);
+            PresenterRig::fire(p()->timerSelectionWait());
+            for (int i = 0; i < 5 && p()->timerCheckClipboard()->isActive(); ++i)
+                PresenterRig::fire(p()->timerCheckClipboard());
+            return view().calls.contains("toShowPaddleWordsView()");
+        };
+        QVERIFY(gesture([&](quint32) { x.select(QString("alpha")); }));
+        x.select(QString("the manager's words"));
+        QVERIFY(!gesture([](quint32) {}));
+        QVERIFY(!gesture([&](quint32) { x.select(QString("our own words"), true); }));
+        QVERIFY(gesture([&](quint32 press) {
+            x.select(QString("bravo"));
+            x.selectionSince = press;
+        }));
+        QCOMPARE(p()->selectedText(), QString("bravo"));
+        // Once taken, words are not new to a second gesture of the same press.
+        emit rig->hookManager->signalDoubleClickListener(1, 0);
+        PresenterRig::fire(p()->timerSelectionWait());
+        QVERIFY(p()->timerCheckClipboard()->isActive());
     }
 
     void wordPickingNeedsTheModeAndAnEnabledToolbar()
@@ -285,6 +326,30 @@ private slots:
         // Left alone until then, the words are still new once picking is allowed.
         view().paddleWordsEnable = true;
         emit rig->hookManager->signalPaddleWords(1);
+        QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
+        QCOMPARE(p()->selectedText(), QString("words"));
+    }
+
+    // The wait for the owner of a selection made at the release is spent in the event loop: a
+    // call queued to the GUI thread during the gesture runs at once.
+    void aGestureLeavesTheGuiThreadFree()
+    {
+        rig->settings->setTextTranslateMode(1);
+        rig->build();
+        rig->hookManager->startHook();
+        rig->clipboard.select(QString("words"));
+        QObject someoneElse;
+        QElapsedTimer clock;
+        qint64 ranAfter = -1;
+        rig->hookBackend.button(InputHookBackend::WmLButtonDown, 100, 100);
+        clock.start();
+        QMetaObject::invokeMethod(
+            &someoneElse, [&] { ranAfter = clock.elapsed(); }, Qt::QueuedConnection);
+        rig->hookBackend.button(InputHookBackend::WmLButtonUp, 200, 100);
+        QTRY_VERIFY(ranAfter >= 0);
+        QVERIFY2(ranAfter < 10, qPrintable(QString::number(ranAfter)));
+        // The wait still comes before the selection is read.
+        QVERIFY(!view().calls.contains("toShowPaddleWordsView()"));
         QTRY_VERIFY(view().calls.contains("toShowPaddleWordsView()"));
         QCOMPARE(p()->selectedText(), QString("words"));
     }
@@ -344,9 +409,12 @@ private slots:
         rig->build();
         rig->clipboard.select(QString("第一段"));
         p()->onClipboardDataChange();
+        PresenterRig::fire(p()->timerSelectionWait());
+        // The window gets the words of the click, after a wait in the event loop.
         p()->onToShowTextTranslate();
-        QCOMPARE(view().callsTo("setTextTranslateSourceText"),
-                 QStringList{"setTextTranslateSourceText(第一段)"});
+        QVERIFY(view().callsTo("setTextTranslateSourceText").isEmpty());
+        QTRY_COMPARE(view().callsTo("setTextTranslateSourceText"),
+                     QStringList{"setTextTranslateSourceText(第一段)"});
 
         QSignalSpy speech(rig->synthesis.get(), &SpeechSynthesisUtils::speechSynthesis);
         rig->synthesis->playing = true;
@@ -361,6 +429,7 @@ private slots:
 
         rig->clipboard.select(QString("二"));
         p()->onClipboardDataChange();
+        PresenterRig::fire(p()->timerSelectionWait());
         rig->synthesis->playing = false;
         p()->onToStartTextReading(0);
         QCOMPARE(rig->synthesis->stops, 1);

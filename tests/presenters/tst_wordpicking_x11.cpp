@@ -82,6 +82,28 @@ private:
         return drags;
     }
 
+    // A Qt line edit of another program with words in it; the first line of its text, null
+    // when it does not show.
+    QRect showLineEdit(LineEditHost &host)
+    {
+        QRect line;
+        if (host.start() && host.moveTo(QPoint(100, 300)) && host.setText(QStringLiteral("golf hotel india")))
+            (void)QTest::qWaitFor([&] { return !(line = firstTextLine(QRect(104, 304, 392, 32))).isNull(); },
+                                  10000);
+        return line;
+    }
+
+    // A drag where there is nothing to select, until the toolbar shows or the presenter's poll
+    // for a selection ends.
+    void dragOverNothing()
+    {
+        const auto drags = dragAcross(QRect(600, 500, 100, 6));
+        QTRY_COMPARE(drags->size(), 1);
+        QTRY_VERIFY(p()->timerCheckClipboard()->isActive() ||
+                    rig->view.calls.contains("toShowPaddleWordsView()"));
+        QTRY_VERIFY(!p()->timerCheckClipboard()->isActive());
+    }
+
     // Waits until the toolbar shows (again); its calls are dropped afterwards.
     bool toolbarShows()
     {
@@ -170,12 +192,8 @@ private slots:
     void lineEditGivesItsSelectedWords()
     {
         LineEditHost host;
-        QVERIFY2(host.start(), host.output().constData());
-        QVERIFY(host.moveTo(QPoint(100, 300)));
-        QVERIFY(host.setText(QStringLiteral("golf hotel india")));
-        QRect line;
-        QVERIFY(QTest::qWaitFor([&] { return !(line = firstTextLine(QRect(104, 304, 392, 32))).isNull(); },
-                                10000));
+        const QRect line = showLineEdit(host);
+        QVERIFY(!line.isNull());
 
         dragAcross(line);
         QVERIFY(toolbarShows());
@@ -187,15 +205,55 @@ private slots:
         QCOMPARE(p()->selectedText(), QString("golf hotel india"));
 
         // A drag where there is nothing to select leaves the old selection where it is.
-        const auto drags = dragAcross(QRect(600, 500, 100, 6));
-        QTRY_COMPARE(drags->size(), 1);
-        QTRY_VERIFY(p()->timerCheckClipboard()->isActive());
-        QTRY_VERIFY(!p()->timerCheckClipboard()->isActive());
+        dragOverNothing();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(!rig->view.calls.contains("toShowPaddleWordsView()"));
 
         // Not even a copy in the line edit, which a key would have made.
         QCOMPARE(clipboardChanges, 0);
         QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), QString("the user's own"));
+    }
+
+    // A selection is new only when its owner took it after the gesture's press. A clipboard
+    // manager that takes the selection between two gestures, or a field of this program that
+    // selects words, gives the next drag over nothing no words.
+    void selectionsTakenBeforeTheGestureAreOld()
+    {
+        LineEditHost host;
+        const QRect line = showLineEdit(host);
+        QVERIFY(!line.isNull());
+        dragAcross(line);
+        QVERIFY(toolbarShows());
+
+        // As a clipboard manager does: another client takes the selection with words of its own.
+        QProcess manager;
+        const auto closeManager = qScopeGuard([&manager] {
+            manager.kill();
+            manager.waitForFinished();
+        });
+        manager.start("xclip", {"-quiet", "-selection", "primary"});
+        QVERIFY2(manager.waitForStarted(), qPrintable(manager.errorString()));
+        manager.write("the manager's words");
+        manager.closeWriteChannel();
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                     QString("the manager's words"));
+        QVERIFY(!QGuiApplication::clipboard()->ownsSelection());
+
+        dragOverNothing();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!rig->view.calls.contains("toShowPaddleWordsView()"));
+
+        // Words selected in a field of this program.
+        QGuiApplication::clipboard()->setText(QStringLiteral("our own words"), QClipboard::Selection);
+        QTRY_VERIFY(QGuiApplication::clipboard()->ownsSelection());
+        dragOverNothing();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!rig->view.calls.contains("toShowPaddleWordsView()"));
+
+        // A real selection still brings the toolbar.
+        dragAcross(line);
+        QVERIFY(toolbarShows());
+        QCOMPARE(p()->selectedText(), QString("golf hotel india"));
     }
 };
 

@@ -3,7 +3,7 @@
 #include "platform/ClipboardBackend.h"
 
 // An in-memory clipboard that can be kept busy and can hold formats that cannot be read, and a
-// selection that another program makes with select().
+// selection that another program makes with select(), at a time of the X server's clock.
 class FakeClipboardBackend : public ClipboardBackend
 {
 public:
@@ -48,12 +48,15 @@ public:
         return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;
     }
     std::optional<QString> selectionText() override { return selection; }
-    quint64 selectionChanges() override { return selectionCount; }
-    // Another program selects `text` (again); nothing: the selection has no text.
-    void select(const std::optional<QString> &text)
+    std::optional<quint32> selectionOwnedSince() override { return selectionSince; }
+    bool selectionIsOurs() override { return selectionOurs; }
+    // Another program (with `ours`, this one) selects `text` (again) one millisecond after the
+    // last thing that happened; nothing: the selection has no text.
+    void select(const std::optional<QString> &text, bool ours = false)
     {
         selection = text;
-        ++selectionCount;
+        selectionSince = ++serverTime;
+        selectionOurs = ours;
     }
 
     QVector<Item> items;
@@ -62,5 +65,7 @@ public:
     int openAttempts = 0;
     int writes = 0;
     std::optional<QString> selection;
-    quint64 selectionCount = 0;
+    std::optional<quint32> selectionSince;
+    bool selectionOurs = false;
+    quint32 serverTime = 1000; // the X server's clock, which the test moves on
 };

@@ -49,10 +49,10 @@ public:
     }
     void keyDown(int vk) { key(WmKeyDown, vk); }
     void keyUp(int vk) { key(WmKeyUp, vk); }
-    void button(int message, int x, int y, int code = HcAction)
+    void button(int message, int x, int y, int code = HcAction, quint32 time = 0)
     {
         if (mouse)
-            mouse(code, message, x, y);
+            mouse(code, message, x, y, time);
     }
 
     QStringList calls;

@@ -34,6 +34,7 @@ private slots:
         PresenterRig rig(true);
         // The real clipboard and the real hook in place of the rig's fakes.
         ClipboardBackend::setInstance(nullptr);
+        rig.clipboardUtils = std::make_unique<ClipboardUtils>(); // watching the selection from here
         X11InputHookBackend hookBackend;
         rig.hookManager = std::make_unique<HookManager>(&hookBackend);
         rig.settings->setTextTranslateMode(1);
