@@ -259,15 +259,19 @@ private slots:
         QTest::addColumn<int>("logSize");
         QTest::addColumn<int>("slowBytes");
         QTest::addColumn<int>("answerPieces");
+        QTest::addColumn<int>("timeoutMs");
         constexpr int MB = 1024 * 1024;
-        QTest::newRow("slow upload") << 13 * MB << 8 * MB << 1;
-        QTest::newRow("slow answer") << 1000 << 0 << 8;
+        // Qt reports progress at most every 100 ms: the time-outs leave room for a loaded machine,
+        // and each link takes longer than its time-out.
+        QTest::newRow("slow upload") << 20 * MB << 16 * MB << 1 << 700;
+        QTest::newRow("slow answer") << 1000 << 0 << 12 << 700;
     }
     void aFlowingUploadIsNotAbandoned()
     {
         QFETCH(int, logSize);
         QFETCH(int, slowBytes);
         QFETCH(int, answerPieces);
+        QFETCH(int, timeoutMs);
         const QString kept = m_logPath;
         m_logPath = AppPaths::logDir() + "/large.txt";
         QFile log(m_logPath);
@@ -277,10 +281,10 @@ private slots:
         SlowLinkServer server(slowBytes, answerPieces);
         QElapsedTimer clock;
         clock.start();
-        const int result = upload(fullReport(), server.url(), 300);
+        const int result = upload(fullReport(), server.url(), timeoutMs);
         m_logPath = kept;
         QCOMPARE(result, 1);
-        QVERIFY2(clock.elapsed() > 500, "the link was not slow enough to show anything");
+        QVERIFY2(clock.elapsed() > timeoutMs + 200, "the link was not slow enough to show anything");
     }
 
     void noLogFileSendsNothing()
