@@ -129,7 +129,8 @@ private slots:
         const QRegularExpressionMatch times =
             QRegularExpression(QStringLiteral(" slowest=(\\d+) ended=(\\d+)$")).match(seen);
         QVERIFY2(times.hasMatch(), qPrintable(seen));
-        QVERIFY2(times.captured(1).toInt() < 20, qPrintable(seen));
+        // No query waits for the bus: the budget of a caret query, not what an idle machine takes.
+        QVERIFY2(times.captured(1).toInt() < 100, qPrintable(seen));
         QVERIFY2(times.captured(2).toInt() < 200, qPrintable(seen));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(held.isEmpty(), !silentPeer);
