@@ -152,6 +152,8 @@ private slots:
         // Meanwhile and afterwards it still serves others.
         QVERIFY(send(app()->serverName(), {report("after")}));
         QTRY_COMPARE(m_server.requests().size(), 1);
+        // The upload's end shows the window; wait for it so it cannot show during the next case.
+        QTRY_VERIFY(m_window.isVisible());
     }
 
     void otherUsersAreDropped()
