@@ -279,13 +279,14 @@ QString followEntry(ZenityEntry &entry, int repetitions)
     if (asker.last.isNull())
         return QStringLiteral("no caret seen on the accessibility bus");
     // The steps start from the end of the text, once the answer has settled there: under load
-    // it may take longer than the keys took.
+    // it may take longer than the keys took, and an answer still on its way would make the first
+    // typed step's answer look like the end of the text.
     entry.key(XK_End);
     QPoint seen = asker.last;
     QElapsedTimer still;
     still.start();
     clock.restart();
-    while (still.elapsed() < 300 && clock.elapsed() < StepTimeoutMs) {
+    while (still.elapsed() < 1000 && clock.elapsed() < StepTimeoutMs) {
         QTest::qWait(5);
         if (asker.last != seen) {
             seen = asker.last;
