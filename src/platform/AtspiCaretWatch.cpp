@@ -11,8 +11,6 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRect>
 #include <QThread>
@@ -59,19 +57,6 @@ QString reachable(const QString &address, const Stopped &stopped)
             return entry;
     }
     return QString();
-}
-
-QString sessionBusAddress()
-{
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty())
-        return address;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtime.isEmpty()
-               ? QString()
-               : QStringLiteral("unix:path=") +
-                     QString::fromUtf8(
-                         (runtime + QStringLiteral("/bus")).toUtf8().toPercentEncoding("/", "~"));
 }
 
 // The reply to `call`, waited for in an event loop of the calling thread, which ending the
@@ -478,10 +463,7 @@ void AtspiCaretWatch::start()
     if (d->link != Link::Off)
         return;
     // Without a session bus libdbus would start one of its own (autolaunch): not ours to do.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
-        qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") &&
-        (runtime.isEmpty() || !QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus")))) {
+    if (qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") && sessionBusAddress().isEmpty()) {
         qInfo() << "AtspiCaretWatch: no D-Bus session, the caret stays unknown";
         d->link = Link::Absent;
         return;

@@ -1,6 +1,7 @@
 #include "platform/DBusServerProbe.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -10,6 +11,18 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+QString sessionBusAddress()
+{
+    const QString named = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!named.isEmpty())
+        return named;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString socket = runtime + QStringLiteral("/bus");
+    if (runtime.isEmpty() || !QFile::exists(socket))
+        return QString();
+    return QStringLiteral("unix:path=") + QString::fromLatin1(socket.toUtf8().toPercentEncoding("/", "~"));
+}
 
 bool dbusServerAnswers(const QString &address, const QDeadlineTimer &deadline,
                        const std::function<bool()> &stopped)

@@ -11,5 +11,10 @@
 // QtDBus connection of the process meanwhile: so the socket is tried here first. Only "unix"
 // addresses are tried; any other transport counts as answering and is left to Qt. `stopped`,
 // asked between short waits, gives up early.
+// The session bus's address: the one named in the environment, else its usual place in the
+// runtime folder when a socket is there; empty when neither, so that nothing has libdbus start a
+// bus of its own (dbus-launch).
+QString sessionBusAddress();
+
 bool dbusServerAnswers(const QString &address, const QDeadlineTimer &deadline,
                        const std::function<bool()> &stopped = {});

@@ -43,8 +43,7 @@ bool answered(const QDBusMessage &reply, const char *what)
 // otherwise start one with dbus-launch.
 bool sessionBusExpected()
 {
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
-           QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
+    return !sessionBusAddress().isEmpty();
 }
 
 QString machineId()
