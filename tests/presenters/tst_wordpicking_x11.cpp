@@ -1,3 +1,4 @@
+#include "Gtk3Theme.h"
 #include "LineEditHost.h"
 #include "PresenterRig.h"
 #include "ScreenText.h"
@@ -47,12 +48,6 @@ bool isAlive(qint64 pid)
 
 // Set by --gtk3-theme: Qt loads its GTK 3 theme, as GNOME, Xfce, MATE and Cinnamon sessions have it.
 bool g_gtk3Theme = false;
-
-bool gtk3ThemeLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqgtk3.so");
-}
 
 // The viewable top-level window titled `title`.
 Window topLevelTitled(Display *display, const char *title)
@@ -460,23 +455,13 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // An option of this program, taken out before QtTest reads the rest.
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--gtk3-theme") == 0)
-            g_gtk3Theme = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    if (g_gtk3Theme) {
-        // What a GNOME session sets, and what makes Qt pick the theme.
-        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    }
+    g_gtk3Theme = takeOption(argc, argv, "--gtk3-theme");
+    if (g_gtk3Theme)
+        useGtk3Theme();
     QApplication app(argc, argv);
     TestWordPickingX11 test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
 #include "tst_wordpicking_x11.moc"
