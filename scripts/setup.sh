@@ -11,7 +11,7 @@ packages=(
     libglib2.0-dev at-spi2-core dbus dbus-x11 zenity qt5-gtk-platformtheme
     fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm
     qttranslations5-l10n
-    libxcb-xfixes0-dev xclip
+    libxcb-xfixes0-dev libxcb-res0-dev xclip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kOpenAttempts = 100;
 
+// A press this little before the cutoff is the same gesture, reported again after its selection
+// was taken; any other press is the present, however long it has been.
+constexpr qint32 kSameGestureMs = 10000;
+
 // Only these count as blank: tab, line feed, vertical tab, form feed, carriage return, space,
 // next line and no-break space. Wider Unicode spaces such as U+3000 are text.
 bool isBlank(QChar c)
@@ -95,15 +99,19 @@ bool ClipboardUtils::isSelectionNull()
 
 void ClipboardUtils::ignoreSelectionsBefore(quint32 serverTime)
 {
-    // Never back: what was taken stays taken.
-    if (!mNewFrom || qint32(serverTime - *mNewFrom) > 0)
+    // The server's clock runs on for weeks between gestures and wraps around: only a press just
+    // before the cutoff leaves it, so that what was taken stays taken.
+    const qint32 before = mNewFrom ? qint32(*mNewFrom - serverTime) : 0;
+    if (before <= 0 || before > kSameGestureMs)
         mNewFrom = serverTime;
 }
 
 QString ClipboardUtils::takeSelection()
 {
     ClipboardBackend &backend = ClipboardBackend::instance();
-    if (const std::optional<quint32> since = backend.selectionOwnedSince())
-        ignoreSelectionsBefore(*since + 1);
+    // Never back: a selection older than the cutoff leaves it where it is.
+    if (const std::optional<quint32> since = backend.selectionOwnedSince();
+        since && (!mNewFrom || qint32(*since + 1 - *mNewFrom) > 0))
+        mNewFrom = *since + 1;
     return backend.selectionText().value_or(QString());
 }

@@ -25,7 +25,8 @@ public:
     // object), with usable text. A selection this program owns is never new.
     bool isSelectionNull();
     // Selections taken before `serverTime` (the X server's, as the hook's events carry it) are
-    // not new: those a gesture's press did not make.
+    // not new: those a gesture's press did not make. A press is the present however long it has
+    // been, unless it lies just before the cutoff: the same gesture again.
     void ignoreSelectionsBefore(quint32 serverTime);
     // The selected text; from now on it is no longer new.
     QString takeSelection();

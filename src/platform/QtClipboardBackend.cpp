@@ -116,6 +116,10 @@ std::optional<QString> QtClipboardBackend::selectionText()
     QClipboard *clipboard = usableClipboard();
     if (!clipboard || !clipboard->supportsSelection())
         return std::nullopt;
+    // Another connection of this process would answer only once this thread is free again: the
+    // toolkit waited seconds for it.
+    if (!clipboard->ownsSelection() && X11SelectionWatch::ownerIsThisProcess())
+        return std::nullopt;
     const QMimeData *mime = clipboard->mimeData(QClipboard::Selection);
     if (!mime || !mime->hasText())
         return std::nullopt;
@@ -133,7 +137,7 @@ std::optional<quint32> QtClipboardBackend::selectionOwnedSince()
 bool QtClipboardBackend::selectionIsOurs()
 {
     QClipboard *clipboard = usableClipboard();
-    return clipboard && clipboard->ownsSelection();
+    return clipboard && (clipboard->ownsSelection() || X11SelectionWatch::ownerIsThisProcess());
 }
 
 void QtClipboardBackend::watchSelection()

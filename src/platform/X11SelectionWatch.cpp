@@ -4,8 +4,11 @@
 #include <QThread>
 #include <QX11Info>
 
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -48,6 +51,39 @@ X11SelectionWatch::~X11SelectionWatch()
         return;
     app->removeNativeEventFilter(this);
     select(mRoot, false);
+}
+
+bool X11SelectionWatch::ownerIsThisProcess()
+{
+    xcb_connection_t *connection = QX11Info::isPlatformX11() ? QX11Info::connection() : nullptr;
+    if (!connection)
+        return false;
+    const xcb_query_extension_reply_t *res = xcb_get_extension_data(connection, &xcb_res_id);
+    if (!res || !res->present)
+        return false;
+    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, XCB_ATOM_PRIMARY), nullptr);
+    const xcb_window_t window = owner ? owner->owner : xcb_window_t(XCB_NONE);
+    std::free(owner);
+    if (window == XCB_NONE)
+        return false;
+    // The server knows the process of each local client by its socket.
+    xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    xcb_generic_error_t *error = nullptr;
+    xcb_res_query_client_ids_reply_t *ids =
+        xcb_res_query_client_ids_reply(connection, xcb_res_query_client_ids(connection, 1, &spec), &error);
+    std::free(error);
+    bool ours = false;
+    if (ids) {
+        for (auto it = xcb_res_query_client_ids_ids_iterator(ids); it.rem;
+             xcb_res_client_id_value_next(&it)) {
+            if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
+                xcb_res_client_id_value_value_length(it.data) == 1)
+                ours = *xcb_res_client_id_value_value(it.data) == uint32_t(getpid());
+        }
+        std::free(ids);
+    }
+    return ours;
 }
 
 // On the root window, which the toolkit does not use for its own selection notices.

@@ -21,6 +21,11 @@ public:
     // and while no program owns it.
     std::optional<quint32> ownedSince() const { return mOwnedSince; }
 
+    // Whether a client of this process owns the selection: the toolkit's own windows, and those
+    // of another toolkit in it (GTK's dialogs under Qt's GTK theme), which only the GUI thread
+    // serves. False where the X server cannot tell. On the GUI thread.
+    static bool ownerIsThisProcess();
+
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 
 private:

@@ -202,6 +202,54 @@ private slots:
         ClipboardBackend::setInstance(nullptr);
     }
 
+    // The server's clock at the start; the press as ms after the cutoff that the first taken
+    // selection left (negative: before it); whether another program selects after the press.
+    void aPressIsThePresent_data()
+    {
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<qint64>("pressAfter");
+        QTest::addColumn<bool>("selectedAfter");
+        QTest::addColumn<QString>("taken"); // null: nothing new
+        const qint64 past31Bits = (qint64(1) << 31) + 1000;
+        const quint32 nearWrap = 0xffffffffu - (1u << 30);
+        QTest::newRow("a second later") << 1000u << qint64(1000) << true << QString("new");
+        QTest::newRow("2^31 ms and a second later") << 1000u << past31Bits << true << QString("new");
+        QTest::newRow("a second later, across the wrap")
+            << 0xffffff00u << qint64(1000) << true << QString("new");
+        QTest::newRow("2^31 ms and a second later, across the wrap")
+            << nearWrap << past31Bits << true << QString("new");
+        // The same gesture once more, after its selection was taken.
+        QTest::newRow("the same press again") << 100000u << qint64(-3000) << false << QString();
+        QTest::newRow("the same press again, across the wrap")
+            << 0xffffffffu << qint64(-3000) << false << QString();
+    }
+
+    void aPressIsThePresent()
+    {
+        QFETCH(quint32, start);
+        QFETCH(qint64, pressAfter);
+        QFETCH(bool, selectedAfter);
+        QFETCH(QString, taken);
+        FakeClipboardBackend fake;
+        fake.serverTime = start;
+        ClipboardBackend::setInstance(&fake);
+        ClipboardUtils utils;
+        fake.select(QStringLiteral("old"));
+        QCOMPARE(utils.takeSelection(), QStringLiteral("old"));
+        const quint32 cutoff = *fake.selectionSince + 1;
+
+        const quint32 press = cutoff + quint32(pressAfter);
+        utils.ignoreSelectionsBefore(press);
+        if (selectedAfter) {
+            fake.serverTime = press;
+            fake.select(QStringLiteral("new"));
+        }
+        QCOMPARE(utils.isSelectionNull(), taken.isNull());
+        if (!taken.isNull())
+            QCOMPARE(utils.takeSelection(), taken);
+        ClipboardBackend::setInstance(nullptr);
+    }
+
     void busyClipboardDuringSave()
     {
         FakeClipboardBackend fake;

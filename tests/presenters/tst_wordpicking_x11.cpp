@@ -1,12 +1,17 @@
+#include "Gtk3Theme.h"
 #include "LineEditHost.h"
 #include "PresenterRig.h"
+#include "ScreenText.h"
 #include "XServerInput.h"
 #include "core/ClipboardUtils.h"
 #include "core/UserConfigUtils.h"
 #include "device/HookManager.h"
 #include "platform/X11InputHookBackend.h"
+#include "views/mainwindow/DialogFileChooser.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScopeGuard>
@@ -14,39 +19,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+
+// After the Qt headers: Xlib's macros clash with them.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 // Word picking on a real X server (run under Xvfb): the pointer drags across text in other
 // programs, the desktop-wide hook sees the drag, and the selected words must reach the
 // selection toolbar without a key being pressed in those programs or the clipboard being
 // touched.
 namespace {
-
-// The first line of text drawn dark on light inside `area` of the screen: from the area's left
-// edge (where the text's margin is) to the line's last dark pixel, a few pixels high. Null until
-// something is drawn there.
-QRect firstTextLine(const QRect &area)
-{
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                            .toImage();
-    auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 96; };
-    int top = -1;
-    for (int y = 0; y < shot.height() && top < 0; ++y)
-        for (int x = 0; x < shot.width() && top < 0; ++x)
-            if (dark(x, y))
-                top = y;
-    if (top < 0)
-        return QRect();
-    // Any font's line is taller than this, so these rows hold nothing of the next line.
-    const int rows = 6;
-    int right = -1;
-    for (int y = top; y < qMin(top + rows, shot.height()); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (dark(x, y))
-                right = qMax(right, x);
-    return QRect(area.x(), area.y() + top, right + 1, rows);
-}
 
 qint64 pidIn(const QString &path)
 {
@@ -58,6 +45,103 @@ bool isAlive(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
+
+// Set by --gtk3-theme: Qt loads its GTK 3 theme, as GNOME, Xfce, MATE and Cinnamon sessions have it.
+bool g_gtk3Theme = false;
+
+// The viewable top-level window titled `title`.
+Window topLevelTitled(Display *display, const char *title)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        char *name = nullptr;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            XFetchName(display, children[i], &name)) {
+            if (qstrcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void pressKeys(Display *display, const QList<KeySym> &chord)
+{
+    for (KeySym symbol : chord)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), True, CurrentTime);
+    for (auto it = chord.rbegin(); it != chord.rend(); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, CurrentTime);
+    XSync(display, False);
+}
+
+QImage grab(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+// The topmost line where `after` has dark pixels that `before` had not (text typed in between),
+// on the screen.
+QRect newDarkLine(const QImage &before, const QImage &after, const QPoint &origin)
+{
+    // Taller than a line of text, shorter than a line and the next.
+    const int lineHeight = 20;
+    QRect found;
+    for (int y = 0; y < qMin(before.height(), after.height()); ++y) {
+        if (!found.isNull() && y >= found.top() - origin.y() + lineHeight)
+            break;
+        for (int x = 0; x < qMin(before.width(), after.width()); ++x)
+            if (qGray(after.pixel(x, y)) < 96 && qGray(before.pixel(x, y)) >= 96)
+                found |= QRect(origin.x() + x, origin.y() + y, 1, 1);
+    }
+    return found;
+}
+
+// Calls queued to the GUI thread from a thread of its own every 10 ms while it exists; the
+// longest any of them waited before it ran.
+class QueuedCallProbe
+{
+public:
+    QueuedCallProbe()
+        : m_thread([this] {
+            while (!m_stop) {
+                const qint64 posted = m_clock.elapsed();
+                QMetaObject::invokeMethod(
+                    &m_context,
+                    [this, posted] { longestWaitMs = qMax(longestWaitMs, m_clock.elapsed() - posted); },
+                    Qt::QueuedConnection);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        })
+    {}
+    ~QueuedCallProbe()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    qint64 longestWaitMs = 0;
+
+private:
+    QObject m_context;
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -112,6 +196,82 @@ private:
         rig->view.calls.clear();
         rig->view.paddleWordsViewHidden = true; // the user dismisses it
         return shown;
+    }
+
+    // In the running picker: shows its location field, types a name there and selects it by a
+    // drag, while calls queued to this thread are timed. Empty when all went as it should.
+    QString selectInPicker(qint64 *longestWaitMs)
+    {
+        Display *display = XOpenDisplay(nullptr);
+        if (!display)
+            return QStringLiteral("no connection to the X server");
+        const auto closeDisplay = qScopeGuard([display] { XCloseDisplay(display); });
+        Window picker = 0;
+        if (!QTest::qWaitFor([&] { return (picker = topLevelTitled(display, "command picker")) != 0; },
+                             30000))
+            return QStringLiteral("the picker did not show");
+        XSetInputFocus(display, picker, RevertToParent, CurrentTime);
+        XSync(display, False);
+        XWindowAttributes attributes;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XGetWindowAttributes(display, picker, &attributes);
+        XTranslateCoordinates(display, picker, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        const QRect area(x, y, attributes.width, attributes.height);
+
+        // Drawn and still: the same picture twice in a row.
+        QImage before = grab(area);
+        if (!QTest::qWaitFor(
+                [&] {
+                    QTest::qWait(200);
+                    const QImage again = grab(area);
+                    const bool still =
+                        again == before && qGray(again.pixel(area.width() / 2, area.height() / 2)) > 96;
+                    before = again;
+                    return still;
+                },
+                30000))
+            return QStringLiteral("the picker was not drawn");
+
+        // The location field, with a name typed into it.
+        pressKeys(display, {XK_Control_L, XK_l});
+        for (const QChar c : QStringLiteral("selectedname"))
+            pressKeys(display, {XStringToKeysym(QString(c).toLatin1().constData())});
+        QRect text;
+        QRect last;
+        if (!QTest::qWaitFor(
+                [&] {
+                    QTest::qWait(200);
+                    last = text;
+                    text = newDarkLine(before, grab(area), area.topLeft());
+                    return text.width() > 40 && text == last;
+                },
+                30000))
+            return QStringLiteral("the typed name did not show");
+
+        const auto drags = dragAcross(text);
+        if (!QTest::qWaitFor([&] { return drags->size() == 1; }))
+            return QStringLiteral("the hook saw no drag");
+        // From the release on, while the presenter looks for the selection.
+        QueuedCallProbe probe;
+        if (!QTest::qWaitFor([&] { return XGetSelectionOwner(display, XA_PRIMARY) != None; }))
+            return QStringLiteral("the drag selected nothing");
+        if (QGuiApplication::clipboard()->ownsSelection())
+            return QStringLiteral("the selection is Qt's, not GTK's");
+        // The presenter takes the gesture and polls for new words until it gives up.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return p()->timerCheckClipboard()->isActive() ||
+                           rig->view.calls.contains("toShowPaddleWordsView()");
+                },
+                120000))
+            return QStringLiteral("the gesture was not taken");
+        if (!QTest::qWaitFor([&] { return !p()->timerCheckClipboard()->isActive(); }, 120000))
+            return QStringLiteral("the poll did not end");
+        *longestWaitMs = probe.longestWaitMs;
+        qInfo() << "longest wait of a queued call" << probe.longestWaitMs << "ms";
+        return QString();
     }
 
 private slots:
@@ -255,7 +415,53 @@ private slots:
         QVERIFY(toolbarShows());
         QCOMPARE(p()->selectedText(), QString("golf hotel india"));
     }
+
+    // The program's own file picker is GTK's under the theme, on a connection of GTK's own that
+    // only this thread serves. Words selected there are the program's: they are never read, the
+    // program goes on answering meanwhile, and a drag in another program still brings the toolbar.
+    void wordsInTheOwnGtkPickerAreLeftAlone()
+    {
+        if (!g_gtk3Theme)
+            QSKIP("runs with the GTK 3 theme");
+        QVERIFY2(gtk3ThemeLoaded(), "Qt's GTK 3 theme is not loaded");
+        QTemporaryDir folder; // empty: nothing completes the typed name
+        QString failed;
+        qint64 longestWaitMs = -1;
+        QTimer::singleShot(0, this, [&] {
+            failed = selectInPicker(&longestWaitMs);
+            // Ends the picker's run, whatever happened.
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QFileDialog *>(widget))
+                    dialog->reject();
+        });
+        DialogFileChooser chooser;
+        QCOMPARE(chooser.chooseFile(QStringLiteral("command picker"), folder.path(), QStringLiteral("*")),
+                 QString());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY(!rig->view.calls.contains("toShowPaddleWordsView()"));
+        QVERIFY2(longestWaitMs < 100,
+                 qPrintable(QStringLiteral("a queued call waited %1 ms").arg(longestWaitMs)));
+
+        TextTerminal terminal;
+        QVERIFY2(terminal.start(QStringLiteral("30x2+40+40"), QStringLiteral("alpha bravo charlie")),
+                 qPrintable(terminal.error()));
+        const QRect line = terminal.textLine();
+        QVERIFY(!line.isNull());
+        dragAcross(line);
+        QVERIFY(toolbarShows());
+        QCOMPARE(p()->selectedText().trimmed(), QString("alpha bravo charlie"));
+    }
 };
 
-QTEST_MAIN(TestWordPickingX11)
+int main(int argc, char **argv)
+{
+    g_gtk3Theme = takeOption(argc, argv, "--gtk3-theme");
+    if (g_gtk3Theme)
+        useGtk3Theme();
+    QApplication app(argc, argv);
+    TestWordPickingX11 test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_wordpicking_x11.moc"

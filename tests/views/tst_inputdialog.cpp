@@ -530,8 +530,13 @@ private slots:
         QVERIFY(!bar->isPaddleWordsEnable());
         bar->onMouseLeaveMainwindow();
         QWidget *keyboard = neighbours->window(VoiceInputNeighbours::SoftKeyboard);
-        QCursor::setPos(keyboard->geometry().center()); // hidden, but its place counts
+        QCursor::setPos(keyboard->geometry().center()); // hidden: its place covers nothing
+        QVERIFY(bar->isPaddleWordsEnable());
+        keyboard->show();
         QVERIFY(!bar->isPaddleWordsEnable());
+        QCursor::setPos(keyboard->geometry().bottomRight() + QPoint(1, 1));
+        QVERIFY(bar->isPaddleWordsEnable());
+        keyboard->hide();
     }
 };
 

@@ -376,9 +376,9 @@ bool InputDialog::isPaddleWordsEnable()
         !isNoFocusViewHidden() || !hidden(neighbour(VoiceInputNeighbours::PaddleWords)) ||
         !hidden(neighbour(VoiceInputNeighbours::PaddleWordsGuidance)))
         return false;
-    // Only the soft keyboard's place counts, shown or not.
+    // A hidden keyboard keeps a place (at the origin until it was first shown) that covers nothing.
     QWidget *keyboard = neighbour(VoiceInputNeighbours::SoftKeyboard);
-    return !(keyboard && keyboard->geometry().contains(QCursor::pos()));
+    return hidden(keyboard) || !keyboard->geometry().contains(QCursor::pos());
 }
 
 void InputDialog::toShowReviseSignView(int, int, QString) {}
