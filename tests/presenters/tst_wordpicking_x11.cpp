@@ -439,7 +439,9 @@ private slots:
                  QString());
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(!rig->view.calls.contains("toShowPaddleWordsView()"));
-        QVERIFY2(longestWaitMs < 100,
+        // Waiting on ourselves costs Qt's clipboard time-out (5 s a read); an answering thread
+        // keeps its calls near 30 ms, and a loaded machine's scheduling alone adds more than 100.
+        QVERIFY2(longestWaitMs < 1000,
                  qPrintable(QStringLiteral("a queued call waited %1 ms").arg(longestWaitMs)));
 
         TextTerminal terminal;
