@@ -349,6 +349,8 @@ private:
 
     // Settings pages.
     void showSettingsPages();
+    // The two send-mode switches show one stored flag: exactly one of them is on.
+    void showSendMode(bool autoSend);
     // The key layout cannot do click mode or the translation key: false when the stored value
     // was taken back (its own broadcast then shows it).
     bool enforceClickMode();

@@ -62,9 +62,9 @@ class TestMainWindow : public QObject
     std::unique_ptr<MainWindowRig> rig;
     std::unique_ptr<TestWindow> window;
 
-    TestWindow &make(ResolutionSet set = ResolutionSet::R1920)
+    TestWindow &make(ResolutionSet set = ResolutionSet::R1920, const QByteArray &preferences = QByteArray())
     {
-        rig = std::make_unique<MainWindowRig>();
+        rig = std::make_unique<MainWindowRig>(preferences);
         window = std::make_unique<TestWindow>(set, rig->services());
         // Shown, so the style sheets size the picture controls as the user sees them.
         window->show();
@@ -277,6 +277,28 @@ private slots:
         QCOMPARE(window.trayIcon()->property(ImageHelper::kImageProperty).toString(),
                  QStringLiteral(":/res_svg/SystemTrayIcon/Tessor_icon2.svg"));
     }
+    // The preference page shows the stored send mode on exactly one of its two switches.
+    void sendModeAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::addColumn<bool>("autoSend");
+        QTest::newRow("send on click") << QByteArray("isAutoSendMode=0\n") << false;
+        QTest::newRow("send automatically") << QByteArray("isAutoSendMode=1\n") << true;
+        QTest::newRow("never chosen") << QByteArray() << true;
+    }
+    void sendModeAtStart()
+    {
+        QFETCH(QByteArray, preferences);
+        QFETCH(bool, autoSend);
+        const MainWindowForm &ui = make(ResolutionSet::R1920, preferences).form();
+        QCOMPARE(ui.mPSRadioButtonAutoSend->isChecked(), autoSend);
+        QCOMPARE(ui.mPSRadioButtonClickSend->isChecked(), !autoSend);
+        // A change made elsewhere (the result window's menu) moves both.
+        rig->config->setIsAutoSendMode(autoSend ? 0 : 1);
+        QTRY_COMPARE(ui.mPSRadioButtonAutoSend->isChecked(), !autoSend);
+        QCOMPARE(ui.mPSRadioButtonClickSend->isChecked(), autoSend);
+    }
+
     void navigation()
     {
         TestWindow &window = make();
