@@ -262,6 +262,10 @@ public slots:
                                  QString password);
     void showNetworkProxySetting();
     void onChangeProxyType(int type);
+    // What the page says beside an HTTP or SOCKS5 proxy's address or port that cannot be used;
+    // empty when it will do.
+    static QString proxyHostProblem(const QString &host);
+    static QString proxyPortProblem(const QString &port);
 
 private:
     // Flags of the start-up server chain: one run after start-up and after each insertion.
