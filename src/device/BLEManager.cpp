@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
@@ -140,7 +141,8 @@ BLEManager *BLEManager::getInstance()
             library.setFileName(path);
             functions = loadFunctions(library);
         }
-        auto *created = new BLEManager(functions, AppPaths::programDir() + QStringLiteral("/audio.pcm"));
+        // Beside the log, where the user may write; the program's own folder may not be.
+        auto *created = new BLEManager(functions, AppPaths::logDir() + QStringLiteral("/audio.pcm"));
         // Its timers belong on the GUI thread, whoever asked first.
         QCoreApplication *app = QCoreApplication::instance();
         if (app && created->thread() != app->thread())
@@ -182,7 +184,6 @@ BLEManager::BLEManager(const BleFunctions &functions, const QString &dumpPath, K
     , mDumpPath(dumpPath)
 {
     SbcDecoder::reset();
-    openDump();
     mKeyTimer->setInterval(KeyGestureTracker::CheckIntervalMs);
     connect(mKeyTimer, &QTimer::timeout, this, &BLEManager::onKeyCheck);
     mAudioTimer->setInterval(AudioRepeatMs);
@@ -205,14 +206,19 @@ BLEManager::~BLEManager()
         mFunctions.unregisterBleCallback();
 }
 
-void BLEManager::openDump()
+bool BLEManager::openDump()
 {
     mDump.close();
-    if (mDumpPath.isEmpty())
-        return;
+    if (mDumpPath.isEmpty() || mDumpRefused)
+        return false;
+    AppPaths::ensureDir(QFileInfo(mDumpPath).path());
     mDump.setFileName(mDumpPath);
-    if (!mDump.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qWarning() << "BLEManager: no audio copy, cannot write" << mDumpPath << mDump.errorString();
+    if (mDump.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    // Said once: the audio itself goes on without its copy.
+    mDumpRefused = true;
+    qWarning() << "BLEManager: no audio copy, cannot write" << mDumpPath << mDump.errorString();
+    return false;
 }
 
 void BLEManager::log(const QString &text)
@@ -312,7 +318,9 @@ void BLEManager::resetLink()
     mReceivingAudio = false;
     mVolume.update(false, 0, 0);
     QMutexLocker lock(&mAudioMutex);
-    openDump();
+    // The copy starts afresh; a run that has had no audio yet still has none.
+    if (mDump.isOpen())
+        openDump();
 }
 
 bool BLEManager::send(const char *name, const ST_SMALL_BASE_COM_MSG &msg)
@@ -618,10 +626,11 @@ void BLEManager::gather(const QByteArray &block)
 void BLEManager::dump(const QByteArray &block)
 {
     QMutexLocker lock(&mAudioMutex);
-    if (mDump.isOpen()) {
-        mDump.write(block);
-        mDump.flush();
-    }
+    // Made with the first block, so a run without Bluetooth audio leaves no file behind.
+    if (!mDump.isOpen() && !openDump())
+        return;
+    mDump.write(block);
+    mDump.flush();
 }
 
 void BLEManager::remoteMessageHandle(ST_SMALL_BASE_COM_MSG msg)

@@ -53,7 +53,7 @@ public:
     static BLEManager *getInstance();
 
     // functions: the transport's operations (any may be null). dumpPath: the file every decoded
-    // block is also written to (none when empty).
+    // block is also written to (none when empty), made at the first block.
     explicit BLEManager(const BleFunctions &functions = {}, const QString &dumpPath = QString(),
                         KeyGestureTracker::Clock clock = {}, QObject *parent = nullptr);
     ~BLEManager() override;
@@ -162,7 +162,8 @@ private:
     void onAudioConfirmed(bool enable);
     void onAudioTimer();
     void resetLink();
-    void openDump();
+    // Opens the copy file afresh (mAudioMutex held); false when there is none.
+    bool openDump();
 
     void adpcmPacket(const quint8 *data);
     void doubleSbcPacket(const quint8 *data);
@@ -190,4 +191,5 @@ private:
     QList<QByteArray> mPending;
     QString mDumpPath;
     QFile mDump;
+    bool mDumpRefused = false; // the file could not be written: not tried again
 };

@@ -262,6 +262,10 @@ public slots:
                                  QString password);
     void showNetworkProxySetting();
     void onChangeProxyType(int type);
+    // What the page says beside an HTTP or SOCKS5 proxy's address or port that cannot be used;
+    // empty when it will do.
+    static QString proxyHostProblem(const QString &host);
+    static QString proxyPortProblem(const QString &port);
 
 private:
     // Flags of the start-up server chain: one run after start-up and after each insertion.
@@ -349,6 +353,8 @@ private:
 
     // Settings pages.
     void showSettingsPages();
+    // The two send-mode switches show one stored flag: exactly one of them is on.
+    void showSendMode(bool autoSend);
     // The key layout cannot do click mode or the translation key: false when the stored value
     // was taken back (its own broadcast then shows it).
     bool enforceClickMode();

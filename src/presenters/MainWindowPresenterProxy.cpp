@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QNetworkProxy>
 
+#include <algorithm>
+
 namespace {
 
 enum ProxyType { NoProxyType = 0, HttpProxyType = 1, Socks5ProxyType = 2, DefaultProxyType = 3 };
@@ -59,6 +61,24 @@ void MainWindowPresenter::saveNetworkProxySetting(int type, QString address, QSt
         mConfig->setSocks5Un(JsonUtils::toBase64(userName));
         mConfig->setSocks5Pw(password);
     }
+}
+
+QString MainWindowPresenter::proxyHostProblem(const QString &host)
+{
+    // A port typed into the address, or stray blanks, would name no host at all.
+    const bool bad = std::any_of(host.cbegin(), host.cend(), [](QChar c) {
+        return c.isSpace() || c == QLatin1Char(':') || c == QChar(0xFF1A); // full-width colon too
+    });
+    return bad ? QStringLiteral("地址含空格或冒号") : QString();
+}
+
+QString MainWindowPresenter::proxyPortProblem(const QString &port)
+{
+    const bool digits = !port.isEmpty() && std::all_of(port.cbegin(), port.cend(),
+                                                       [](QChar c) { return c.isDigit() && c < 0x80; });
+    bool ok = false;
+    const uint number = digits ? port.toUInt(&ok, 10) : 0;
+    return ok && number >= 1 && number <= 65535 ? QString() : QStringLiteral("端口应为1-65535");
 }
 
 void MainWindowPresenter::showNetworkProxySetting()

@@ -64,12 +64,18 @@ void MainWindowPresenter::showSettingsPages()
         mHookManager->startHook();
 
     view->setClickMode(mConfig->getIsClickMode() != 0);
-    view->setAutoSendMode(mConfig->getIsAutoSendMode() != 0);
+    showSendMode(mConfig->getIsAutoSendMode() != 0);
     view->setEnterSend(mConfig->getIsEnterSend() != 0);
     view->setSpaceSend(mConfig->getIsSpaceSend() != 0);
     view->setDelAllSign(mConfig->getIsDelAllSign() != 0);
     view->setTranKey(mConfig->getSetTranKey() != 0);
     view->setBleDataSize(mConfig->getBleDataSize());
+}
+
+void MainWindowPresenter::showSendMode(bool autoSend)
+{
+    view->setClickSendMode(!autoSend);
+    view->setAutoSendMode(autoSend);
 }
 
 void MainWindowPresenter::onChangeUserConfig(QString key, QVariant value)
@@ -106,7 +112,7 @@ void MainWindowPresenter::onChangeUserConfig(QString key, QVariant value)
         if (enforceClickMode())
             view->setClickMode(on);
     } else if (key == QLatin1String("isAutoSendMode"))
-        view->setAutoSendMode(on);
+        showSendMode(on);
     else if (key == QLatin1String("isEnterSend"))
         view->setEnterSend(on);
     else if (key == QLatin1String("isSpaceSend"))

@@ -1,25 +1,18 @@
+#include "TestEnv.h"
 #include "device/HidapiBackend.h"
 
 #include <QtTest>
 
 #include <cstdio>
-#include <grp.h>
-#include <unistd.h>
 
 namespace {
 
 // The child's side: open the node as an ordinary user and say how that went.
 int openAsUser(const QByteArray &path)
 {
-    if (geteuid() == 0) {
-        // Root opens every node; "nobody" stands for the desktop user.
-        const uid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-            setresuid(nobody, nobody, nobody) != 0) {
-            std::perror("dropping root");
-            return 2;
-        }
-    }
+    // Root opens every node; "nobody" stands for the desktop user.
+    if (!TestEnv::becomeOrdinaryUser())
+        return 2;
     HidapiBackend backend;
     if (!backend.init())
         return 3;

@@ -15,6 +15,7 @@ const QStringList kSettingsOps = {"setVoiceTranslateTargetLanguage",
                                   "setRadioBleLongDataSize",
                                   "setRadioBleShortDataSize",
                                   "setClickMode",
+                                  "setClickSendMode",
                                   "setAutoSendMode",
                                   "setEnterSend",
                                   "setSpaceSend",
@@ -51,9 +52,9 @@ private slots:
             (QStringList{"setRecognitionLanguage(2)", "setVoiceTranslateTargetLanguage(6)",
                          "setTextTranslateSrcLanguage(3)", "setTextTranslateLanguage(5)",
                          "setCheckUpdate(false)", "setTextTranslateMode(true)", "setVoiceTranslateMode(true)",
-                         "setRadioBleShortDataSize(true)", "setClickMode(true)", "setAutoSendMode(false)",
-                         "setEnterSend(true)", "setSpaceSend(false)", "setDelAllSign(true)",
-                         "setTranKey(true)", "setBleDataSize(0)", "setProxyType(0)"}));
+                         "setRadioBleShortDataSize(true)", "setClickMode(true)", "setClickSendMode(true)",
+                         "setAutoSendMode(false)", "setEnterSend(true)", "setSpaceSend(false)",
+                         "setDelAllSign(true)", "setTranKey(true)", "setBleDataSize(0)", "setProxyType(0)"}));
         // The selected-text mode installs the hooks while the window is built.
         QVERIFY(rig.hooks->isMouseHookInstalled());
         QVERIFY(rig.hooks->isKeyboardHookInstalled());
@@ -120,7 +121,8 @@ private slots:
         QTest::newRow("bleDataSize short")
             << "bleDataSize" << 0 << QStringList{"setRadioBleShortDataSize(true)"};
         QTest::newRow("isClickMode") << "isClickMode" << 0 << QStringList{"setClickMode(false)"};
-        QTest::newRow("isAutoSendMode") << "isAutoSendMode" << 0 << QStringList{"setAutoSendMode(false)"};
+        QTest::newRow("isAutoSendMode")
+            << "isAutoSendMode" << 0 << QStringList{"setClickSendMode(true)", "setAutoSendMode(false)"};
         QTest::newRow("isEnterSend") << "isEnterSend" << 1 << QStringList{"setEnterSend(true)"};
         QTest::newRow("isSpaceSend") << "isSpaceSend" << 1 << QStringList{"setSpaceSend(true)"};
         QTest::newRow("isDelAllSign") << "isDelAllSign" << 1 << QStringList{"setDelAllSign(true)"};

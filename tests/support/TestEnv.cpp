@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <cstdio>
+#include <grp.h>
+#include <unistd.h>
+
 namespace TestEnv {
 
 QString binDir()
@@ -22,6 +26,19 @@ void writeServiceIni(const QStringList &lines)
         const int eq = line.indexOf(QLatin1Char('='));
         ini.setValue(line.left(eq), line.mid(eq + 1));
     }
+}
+
+bool becomeOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    const uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+        ::setresuid(nobody, nobody, nobody) != 0) {
+        std::perror("dropping root");
+        return false;
+    }
+    return true;
 }
 
 } // namespace TestEnv

@@ -62,9 +62,9 @@ class TestMainWindow : public QObject
     std::unique_ptr<MainWindowRig> rig;
     std::unique_ptr<TestWindow> window;
 
-    TestWindow &make(ResolutionSet set = ResolutionSet::R1920)
+    TestWindow &make(ResolutionSet set = ResolutionSet::R1920, const QByteArray &preferences = QByteArray())
     {
-        rig = std::make_unique<MainWindowRig>();
+        rig = std::make_unique<MainWindowRig>(preferences);
         window = std::make_unique<TestWindow>(set, rig->services());
         // Shown, so the style sheets size the picture controls as the user sees them.
         window->show();
@@ -277,6 +277,28 @@ private slots:
         QCOMPARE(window.trayIcon()->property(ImageHelper::kImageProperty).toString(),
                  QStringLiteral(":/res_svg/SystemTrayIcon/Tessor_icon2.svg"));
     }
+    // The preference page shows the stored send mode on exactly one of its two switches.
+    void sendModeAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::addColumn<bool>("autoSend");
+        QTest::newRow("send on click") << QByteArray("isAutoSendMode=0\n") << false;
+        QTest::newRow("send automatically") << QByteArray("isAutoSendMode=1\n") << true;
+        QTest::newRow("never chosen") << QByteArray() << true;
+    }
+    void sendModeAtStart()
+    {
+        QFETCH(QByteArray, preferences);
+        QFETCH(bool, autoSend);
+        const MainWindowForm &ui = make(ResolutionSet::R1920, preferences).form();
+        QCOMPARE(ui.mPSRadioButtonAutoSend->isChecked(), autoSend);
+        QCOMPARE(ui.mPSRadioButtonClickSend->isChecked(), !autoSend);
+        // A change made elsewhere (the result window's menu) moves both.
+        rig->config->setIsAutoSendMode(autoSend ? 0 : 1);
+        QTRY_COMPARE(ui.mPSRadioButtonAutoSend->isChecked(), !autoSend);
+        QCOMPARE(ui.mPSRadioButtonClickSend->isChecked(), autoSend);
+    }
+
     void navigation()
     {
         TestWindow &window = make();
@@ -424,6 +446,95 @@ private slots:
         click(ui.mButtonProxySubmit);
         QCOMPARE(window.getCurrentPage(), 0);
         QCOMPARE(rig->config->getPType(), 2);
+    }
+
+    // An address or port no proxy can have is refused beside its field: nothing is applied or
+    // stored and the page stays for the fix; good values go through as before.
+    void proxyValuesRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("hostMessage");
+        QTest::addColumn<QString>("portMessage");
+        const QString badHost = QStringLiteral("地址含空格或冒号");
+        const QString badPort = QStringLiteral("端口应为1-65535");
+        QTest::newRow("port too large") << 2 << "proxy.lan"
+                                        << "999993128"
+                                        << "" << badPort;
+        QTest::newRow("port with letters") << 2 << "proxy.lan"
+                                           << "12ab"
+                                           << "" << badPort;
+        QTest::newRow("port 0") << 1 << "proxy.lan"
+                                << "0"
+                                << "" << badPort;
+        QTest::newRow("port 65536") << 1 << "proxy.lan"
+                                    << "65536"
+                                    << "" << badPort;
+        QTest::newRow("port with a blank") << 2 << "proxy.lan"
+                                           << " 1080"
+                                           << "" << badPort;
+        QTest::newRow("port given with the host") << 1 << "proxy.lan:3128"
+                                                  << "3128" << badHost << "";
+        QTest::newRow("full-width colon") << 2 << "proxy.lan：1080"
+                                          << "1080" << badHost << "";
+        QTest::newRow("blank in the host") << 2 << "proxy lan"
+                                           << "1080" << badHost << "";
+        QTest::newRow("both") << 2 << "proxy lan"
+                              << "99999" << badHost << badPort;
+        QTest::newRow("good, highest port") << 2 << "proxy.lan"
+                                            << "65535"
+                                            << ""
+                                            << "";
+        QTest::newRow("good, lowest port") << 1 << "10.0.0.1"
+                                           << "1"
+                                           << ""
+                                           << "";
+    }
+    void proxyValuesRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, hostMessage);
+        QFETCH(QString, portMessage);
+        TestWindow &window = make();
+        const MainWindowForm &ui = window.form();
+        click(ui.mRadioAppSetting);
+        window.onProxySetting();
+        window.setProxyType(type);
+        window.setProxyHost(host);
+        window.setProxyPort(port);
+        rig->engine.calls.clear();
+        click(ui.mButtonProxySubmit);
+
+        const bool taken = hostMessage.isEmpty() && portMessage.isEmpty();
+        const QString storedPort = type == 1 ? rig->config->getHttpPort() : rig->config->getSocks5Port();
+        QCOMPARE(rig->config->getPType(), taken ? type : 0);
+        QCOMPARE(storedPort, taken ? port : QString());
+        QCOMPARE(rig->engine.of("setProxy"),
+                 taken ? QStringList{QStringLiteral("setProxy(true, %1, %2)").arg(host, port)}
+                       : QStringList());
+        QCOMPARE(window.getCurrentPage(), taken ? 2 : 7);
+        auto *hostHint = w<QLabel>("mLabelProxyHostHint");
+        auto *portHint = w<QLabel>("mLabelProxyPortHint");
+        QVERIFY(hostHint && portHint);
+        QCOMPARE(hostHint->text(), hostMessage);
+        QCOMPARE(portHint->text(), portMessage);
+        // Each message sits beside its own field.
+        QCOMPARE(hostHint->geometry().center().y(), ui.mEditProxyIPAddress->geometry().center().y());
+        QCOMPARE(portHint->geometry().center().y(), ui.mEditProxyPort->geometry().center().y());
+        QVERIFY(hostHint->x() > ui.mEditProxyIPAddress->geometry().right());
+        QVERIFY(portHint->x() > ui.mEditProxyPort->geometry().right());
+        if (taken)
+            return;
+        // Put right, the same page takes it, and the message goes.
+        window.setProxyHost(QStringLiteral("proxy.lan"));
+        window.setProxyPort(QStringLiteral("1080"));
+        click(ui.mButtonProxySubmit);
+        QCOMPARE(rig->config->getPType(), type);
+        QCOMPARE(window.getCurrentPage(), 2);
+        QVERIFY(hostHint->text().isEmpty() && portHint->text().isEmpty());
     }
 
     // On the add and edit pages a long chosen path ends before the "+" button over the field's end.

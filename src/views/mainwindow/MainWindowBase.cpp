@@ -354,6 +354,7 @@ void MainWindowBase::setListener()
     };
     connect(ui.mButtonProxyCancel, &QPushButton::clicked, ui.mButtonProxyCancel, [this, backToTab] {
         ui.mCheckBoxProxyShowPassword->setChecked(false);
+        clearProxyHints();
         backToTab();
     });
     connect(ui.mButtonProxySubmit, &QPushButton::clicked, ui.mButtonProxySubmit, [this, p, backToTab] {
@@ -364,8 +365,16 @@ void MainWindowBase::setListener()
         const QString userName = ui.mEditProxyUserName->text();
         const QString password = ui.mEditProxyPassword->text();
         const QString realm = ui.mEditProxyRealm->text();
+        clearProxyHints();
         if ((type == 1 || type == 2) && (address.isEmpty() || port.isEmpty()))
             return;
+        if (type == 1 || type == 2) {
+            // Refused here, before anything is applied or stored; the page stays for the fix.
+            ui.mLabelProxyHostHint->setText(MainWindowPresenter::proxyHostProblem(address));
+            ui.mLabelProxyPortHint->setText(MainWindowPresenter::proxyPortProblem(port));
+            if (!ui.mLabelProxyHostHint->text().isEmpty() || !ui.mLabelProxyPortHint->text().isEmpty())
+                return;
+        }
         p->setNetworkProxy(type, address, port, realm, userName, password);
         p->saveNetworkProxySetting(type, address, port, realm, userName, password);
         p->checkDeviceController();
@@ -643,8 +652,15 @@ void MainWindowBase::onManualCheckAppVersion()
 
 void MainWindowBase::onProxySetting()
 {
+    clearProxyHints();
     mPresenter->showNetworkProxySetting();
     ui.stackedWidget->setCurrentIndex(7);
+}
+
+void MainWindowBase::clearProxyHints()
+{
+    ui.mLabelProxyHostHint->clear();
+    ui.mLabelProxyPortHint->clear();
 }
 
 void MainWindowBase::onChangeRestTime(int) {}
@@ -657,6 +673,7 @@ void MainWindowBase::onChangedMouseKeyHidMode(int index)
 void MainWindowBase::onCurrentProxyTypeChange(int index)
 {
     mPresenter->onChangeProxyType(index);
+    clearProxyHints();
     ui.mCheckBoxProxyShowPassword->setChecked(false);
     QLineEdit *four[] = {ui.mEditProxyIPAddress, ui.mEditProxyPort, ui.mEditProxyUserName,
                          ui.mEditProxyPassword};

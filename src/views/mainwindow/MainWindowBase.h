@@ -108,6 +108,7 @@ private:
     void initEditCommandView();
     void initInputSettingView();
     void showHint(QLabel *label, const QString &text);
+    void clearProxyHints();
     void setTrayPicture(const QString &path);
     void setTrayTip(const QString &text);
     // The four shortcut fields of a command page.

@@ -796,6 +796,16 @@ void MainWindowForm::setupUi(QMainWindow *window, const MainWindowSet &set)
     mEditProxyRealm = proxyEdit("mEditProxyRealm", 245, 120);
     mEditProxyUserName = proxyEdit("mEditProxyUserName", 300, 241);
     mEditProxyPassword = proxyEdit("mEditProxyPassword", 355, 241);
+    // Beside the address and the port: why the page did not take them.
+    const auto proxyHint = [&](const char *name, int x, int y) {
+        QLabel *hint = messageLine(ProxySettingLayout, name,
+                                   QRect(set.scaled(x), set.scaled(y), set.scaled(492 - x), ph),
+                                   set.messageFontPx, QStringLiteral("transparent"));
+        hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return hint;
+    };
+    mLabelProxyHostHint = proxyHint("mLabelProxyHostHint", 363, 133);
+    mLabelProxyPortHint = proxyHint("mLabelProxyPortHint", 243, 190);
     if (set.set == ResolutionSet::R4096) {
         const QString box = V(QStringLiteral("9boot/"), QStringLiteral("boot_btn_radio_box"));
         mCheckBoxProxyShowPassword =

@@ -158,6 +158,8 @@ struct MainWindowForm
     ComboBox *mComboBoxProxyType = nullptr;
     QLineEdit *mEditProxyIPAddress = nullptr;
     QLineEdit *mEditProxyPort = nullptr;
+    QLabel *mLabelProxyHostHint = nullptr;
+    QLabel *mLabelProxyPortHint = nullptr;
     QLineEdit *mEditProxyRealm = nullptr;
     QLineEdit *mEditProxyUserName = nullptr;
     QLineEdit *mEditProxyPassword = nullptr;

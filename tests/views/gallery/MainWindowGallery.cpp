@@ -4,6 +4,7 @@
 #include "views/mainwindow/MainWindowBase.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -42,6 +43,13 @@ const GalleryRegistration registration{
          window.setCurrentPage(4);
          window.findChild<QComboBox *>(QStringLiteral("mACComboCommandType"))->setCurrentIndex(3);
          save(prefix + QStringLiteral("addshortcut"), &window);
+         // A proxy the page refuses, with its messages beside the fields.
+         window.setCurrentPage(7);
+         window.setProxyType(2);
+         window.setProxyHost(QStringLiteral("proxy lan"));
+         window.setProxyPort(QStringLiteral("99999"));
+         window.findChild<QPushButton *>(QStringLiteral("mButtonProxySubmit"))->click();
+         save(prefix + QStringLiteral("proxyrefused"), &window);
          window.hide();
      }}};
 
