@@ -9,7 +9,7 @@ packages=(
     iproute2 xvfb xauth fonts-dejavu-core fonts-wqy-microhei
     libsbc-dev sbc-tools
     libglib2.0-dev at-spi2-core dbus dbus-x11 zenity qt5-gtk-platformtheme
-    fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm
+    fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm openbox
     qttranslations5-l10n
     libxcb-xfixes0-dev libxcb-res0-dev xclip
 )

@@ -21,8 +21,10 @@ QPoint bottomRight(const QSize &size, const QSize &margin = QSize(0, 0));
 QPoint centre(const QSize &size);
 
 // Top-left corner for a window of `size` beside a tray icon at `icon` (global coordinates) on a
-// screen of geometry `screen` and available area `area`: above an icon at the bottom edge, below
-// one at the top, beside one at the left or right, centred on it, and kept inside `area`.
+// screen of geometry `screen` and available area `area`: above an icon in a panel at the bottom
+// edge, below one at the top, beside one at the left or right, centred on it, and kept inside
+// `area`, off the panel's reserved strip. The panel's edge is the side of `area` the icon lies
+// beyond; with the icon inside `area`, a top or bottom edge close to it, else the nearest edge.
 QPoint besideIcon(const QSize &size, const QRect &icon, const QRect &screen, const QRect &area);
 
 // besideIcon on the screen the icon is on; bottomRight when the icon's place is not known (empty),

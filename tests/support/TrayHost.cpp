@@ -1,7 +1,6 @@
 #include "TrayHost.h"
 
-#include <QElapsedTimer>
-#include <QTest>
+#include "XWindows.h"
 
 // After the Qt headers: Xlib's macros clash with them.
 #include <X11/Xatom.h>
@@ -11,93 +10,44 @@ namespace {
 
 Display *display()
 {
-    static Display *d = XOpenDisplay(nullptr);
-    return d;
-}
-
-QString nameOf(Window window)
-{
-    char *name = nullptr;
-    if (!XFetchName(display(), window, &name) || !name)
-        return QString();
-    const QString text = QString::fromUtf8(name);
-    XFree(name);
-    return text;
-}
-
-QList<Window> childrenOf(Window window)
-{
-    Window root = 0, parent = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    QList<Window> out;
-    if (XQueryTree(display(), window, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count; ++i)
-            out << children[i];
-        if (children)
-            XFree(children);
-    }
-    return out;
+    return static_cast<Display *>(XWindows::display());
 }
 
 // The deepest viewable window of icon size under `window`: the client that the panel's socket
 // holds.
-QRect deepestViewable(Window window)
+QRect deepestViewable(unsigned long window)
 {
     QRect found;
-    for (Window child : childrenOf(window)) {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(display(), child, &attributes) || attributes.map_state != IsViewable)
+    for (unsigned long child : XWindows::childrenOf(window)) {
+        if (!XWindows::isViewable(child))
             continue;
         const QRect below = deepestViewable(child);
-        if (!below.isEmpty()) {
+        const QRect here = XWindows::rootRect(child);
+        if (!below.isEmpty())
             found = below;
-        } else if (attributes.width >= 8 && attributes.height >= 8) {
-            int x = 0, y = 0;
-            Window ignored = 0;
-            XTranslateCoordinates(display(), child, DefaultRootWindow(display()), 0, 0, &x, &y, &ignored);
-            found = QRect(x, y, attributes.width, attributes.height);
-        }
+        else if (here.width() >= 8 && here.height() >= 8)
+            found = here;
     }
     return found;
 }
 
 } // namespace
 
-TrayHost::~TrayHost()
-{
-    stop();
-}
-
-bool TrayHost::start(const QString &edge)
+bool TrayHost::start(const QString &edge, const QStringList &options)
 {
     if (!display())
         return false;
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(QStringLiteral("trayer"),
-                    {QStringLiteral("--edge"), edge, QStringLiteral("--height"), QStringLiteral("32"),
-                     QStringLiteral("--widthtype"), QStringLiteral("request")});
-    if (!m_process.waitForStarted(5000))
-        return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!isOwned()) {
-        if (clock.elapsed() > 10000 || m_process.state() != QProcess::Running)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
+    return m_process.startUntil(QStringLiteral("trayer"),
+                                QStringList{QStringLiteral("--edge"), edge, QStringLiteral("--height"),
+                                            QStringLiteral("32"), QStringLiteral("--widthtype"),
+                                            QStringLiteral("request")} +
+                                    options,
+                                &TrayHost::isOwned);
 }
 
 void TrayHost::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    m_process.stop();
 }
 
 bool TrayHost::isOwned()
@@ -108,13 +58,14 @@ bool TrayHost::isOwned()
     return XGetSelectionOwner(display(), selection) != None;
 }
 
+QRect TrayHost::panel() const
+{
+    const unsigned long window = XWindows::viewableNamed(QStringLiteral("panel"));
+    return window ? XWindows::rootRect(window) : QRect();
+}
+
 QRect TrayHost::embeddedIcon() const
 {
-    if (!display())
-        return QRect();
-    for (Window top : childrenOf(DefaultRootWindow(display()))) {
-        if (nameOf(top) == QLatin1String("panel"))
-            return deepestViewable(top);
-    }
-    return QRect();
+    const unsigned long window = XWindows::viewableNamed(QStringLiteral("panel"));
+    return window ? deepestViewable(window) : QRect();
 }

@@ -61,6 +61,16 @@ void drag(const QList<QPoint> &path)
     leftButton(false);
 }
 
+void tapKey(unsigned long keysym)
+{
+    const unsigned int code = XKeysymToKeycode(display(), keysym);
+    XTestFakeKeyEvent(display(), code, True, CurrentTime);
+    XSync(display(), False);
+    QTest::qWait(PauseMs);
+    XTestFakeKeyEvent(display(), code, False, CurrentTime);
+    XSync(display(), False);
+}
+
 unsigned long focusedWindow()
 {
     Window window = 0;

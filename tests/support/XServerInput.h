@@ -14,6 +14,8 @@ void clickAt(const QPoint &global, int button = 1);
 // The left button goes down at the first point, the pointer passes the others, the button comes
 // up at the last.
 void drag(const QList<QPoint> &path);
+// Press and release of the key of an X keysym (XK_Escape, ...).
+void tapKey(unsigned long keysym);
 // The window that holds the keyboard focus.
 unsigned long focusedWindow();
 

@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(dialog->metaObject()->className(), qPrintable(dialog->objectName()));
         QCOMPARE(dialog->size(), rects[0].size());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Vorlix"));
-        QCOMPARE(dialog->windowFlags(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialog->windowFlags(), Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         QVERIFY(dialog->testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(dialog->isHidden());
 
@@ -569,8 +569,8 @@ private slots:
         QVERIFY(p->form().mTextDeviceName->isHidden());
     }
 
-    // The page buttons ask for the main window's page, the guidance and the web site, and close
-    // the panel; help and quit open their dialogs of the same set and leave it open.
+    // The page buttons ask for the main window's page, the guidance and the web site; help and
+    // quit open their dialogs of the same set. Each closes the panel, as a menu's items do.
     void buttons_data()
     {
         QTest::addColumn<ResolutionSet>("set");
@@ -617,18 +617,21 @@ private slots:
         const QSize area = ScreenPlacement::availableSize();
         QCOMPARE(quit->pos(),
                  QPoint(area.width() / 2 - quit->width() / 2, area.height() / 2 - quit->height() / 2));
-        QVERIFY(p->isVisible());
+        QVERIFY(p->isHidden());
         quit->hide();
 
         // An open help dialog stays where the user put it.
         HelpDialog *help = HelpDialog::forSet(set);
         help->hide();
+        p->toShow();
         f.mButtonHelp->click();
         QVERIFY(help->isVisible());
+        QVERIFY(p->isHidden());
         help->move(33, 44);
+        p->toShow();
         f.mButtonHelp->click();
         QCOMPARE(help->pos(), QPoint(33, 44));
-        QVERIFY(p->isVisible());
+        QVERIFY(p->isHidden());
         help->hide();
 
         f.mButtonOpenExplain->click();

@@ -29,7 +29,9 @@ MenuDialog::MenuDialog(ResolutionSet set, QWidget *parent, MenuDialogServices se
     , m_services(std::move(services))
 {
     ui.setupUi(this, m_set);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A tray menu: it takes the pointer and the keys while shown, and a click outside it or
+    // Escape hides it, whichever window the click lands on.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Vorlix"));
     setAttribute(Qt::WA_TranslucentBackground);
     // The presenter's set-up pushes the stored languages and mode in before any combo is
@@ -84,11 +86,14 @@ void MenuDialog::setListener()
         hide();
         qDebug() << "mButtonWebsite";
     });
-    connect(ui.mButtonQuit, &QPushButton::clicked, this, [set] {
+    connect(ui.mButtonQuit, &QPushButton::clicked, this, [this, set] {
         QuitDialog *quit = QuitDialog::forSet(set);
         quit->move(ScreenPlacement::centre(quit->size()));
         quit->show();
+        hide();
     });
+    // The dialog it opens takes the keys from here on.
+    connect(ui.mButtonHelp, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui.mButtonHelp, &QPushButton::clicked, this, [set] {
         // An open help dialog stays where it is, as it is.
         HelpDialog *help = HelpDialog::forSet(set);
