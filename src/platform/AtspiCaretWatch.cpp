@@ -39,7 +39,8 @@ const QString kEventObject = QStringLiteral("org.a11y.atspi.Event.Object");
 // A program that does not answer a caret question within this keeps its last answer.
 constexpr int QueryTimeoutMs = 100;
 // How long `caret()` waits, once per move, for a caret that moved since it was last measured:
-// half a caret query's budget, which a program that answers at all keeps.
+// half a caret query's budget, which a program that answers at all keeps. Queries asked in a row
+// wait once within a budget's time.
 constexpr int StaleWaitMs = 50;
 // Senders asked once whether they hold the focus; forgotten all at once past this many.
 constexpr int AskedLimit = 4096;
@@ -143,7 +144,8 @@ struct AtspiCaretWatch::Shared
     // was measured after; `measured` tells of each new measure.
     quint64 moves = 0;
     quint64 measuredMoves = 0;
-    quint64 waitedMoves = 0; // how many of them `caret()` waited for
+    quint64 waitedMoves = 0;                      // how many of them `caret()` waited for
+    std::chrono::steady_clock::time_point waited; // when `caret()` last waited
     std::condition_variable measured;
     QObject *worker = nullptr; // on the watch thread, while it follows the bus
     QThread *thread = nullptr; // the watch thread, while it runs
@@ -548,8 +550,11 @@ std::optional<QPoint> AtspiCaretWatch::caret()
     }
     // A caret that moved since it was measured is waited for, within a query's budget.
     const quint64 moves = d->moves;
-    if (d->worker && d->measuredMoves < moves && d->waitedMoves < moves) {
+    const auto now = std::chrono::steady_clock::now();
+    if (d->worker && d->measuredMoves < moves && d->waitedMoves < moves &&
+        now - d->waited >= std::chrono::milliseconds(QueryTimeoutMs)) {
         d->waitedMoves = moves;
+        d->waited = now;
         d->measured.wait_for(lock, std::chrono::milliseconds(StaleWaitMs),
                              [&] { return d->measuredMoves >= moves; });
     }

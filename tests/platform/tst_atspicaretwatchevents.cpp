@@ -100,6 +100,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(watch->caret(), AtspiPeer::caretAt(2, 0), 10000);
         QVERIFY(peer->setDelay(2, 300));
         const int late = peer->questions(2);
+        clock.restart();
         while (peer->questions(2) < late + 3 && clock.elapsed() < 30000) {
             QCOMPARE(watch->caret(), AtspiPeer::caretAt(2, 0));
             QTest::qWait(20);
