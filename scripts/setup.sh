@@ -12,6 +12,7 @@ packages=(
     fcitx5 fcitx5-chinese-addons ibus ibus-libpinyin trayer xterm openbox
     qttranslations5-l10n
     libxcb-xfixes0-dev libxcb-res0-dev xclip
+    xfce4-terminal
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,9 +13,11 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QRect>
+#include <QSet>
 #include <QThread>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -36,6 +38,12 @@ const QString kEventObject = QStringLiteral("org.a11y.atspi.Event.Object");
 
 // A program that does not answer a caret question within this keeps its last answer.
 constexpr int QueryTimeoutMs = 100;
+// How long `caret()` waits, once per move, for a caret that moved since it was last measured:
+// half a caret query's budget, which a program that answers at all keeps. Queries asked in a row
+// wait once within a budget's time.
+constexpr int StaleWaitMs = 50;
+// Senders asked once whether they hold the focus; forgotten all at once past this many.
+constexpr int AskedLimit = 4096;
 // The bus daemon and the registry answer at once.
 constexpr int BusTimeoutMs = 1000;
 // Reaching the session and the accessibility bus; asking for the latter may start it.
@@ -132,13 +140,22 @@ struct AtspiCaretWatch::Shared
 
     std::mutex mutex; // guards the fields below
     std::optional<QPoint> caret;
+    // Focus changes and caret moves of the focused object seen, and how many of them `caret`
+    // was measured after; `measured` tells of each new measure.
+    quint64 moves = 0;
+    quint64 measuredMoves = 0;
+    quint64 waitedMoves = 0;                      // how many of them `caret()` waited for
+    std::chrono::steady_clock::time_point waited; // when `caret()` last waited
+    std::condition_variable measured;
     QObject *worker = nullptr; // on the watch thread, while it follows the bus
     QThread *thread = nullptr; // the watch thread, while it runs
     bool stopping = false;
 
     void run();
     bool isStopping();
-    void publish(std::optional<QPoint> answer);
+    void moved(bool dropAnswer);
+    quint64 movesSeen();
+    void publish(std::optional<QPoint> answer, quint64 after, bool keepLast);
 };
 
 namespace {
@@ -171,11 +188,15 @@ private:
     std::optional<QRect> extentsOf(const Accessible &object);
     std::optional<QPoint> caretOf(const Accessible &object, quint64 states);
 
+    void focusOn(const Accessible &object);
+
     AtspiCaretWatch::Shared &m_shared;
     QDBusConnection m_bus;
     Accessible m_focus;
-    QHash<QString, bool> m_ownProcess; // per sender: whether it is this process
-    bool m_late = false;               // a question of this refresh went unanswered in time
+    Accessible m_answered;                 // the object the published caret was measured on
+    QSet<QPair<QString, QString>> m_asked; // senders not in focus, asked once whether they are
+    QHash<QString, bool> m_ownProcess;     // per sender: whether it is this process
+    bool m_late = false;                   // a question of this refresh went unanswered in time
 };
 
 bool has(quint64 states, int state)
@@ -233,6 +254,15 @@ bool CaretWorker::fromOwnProcess(const QDBusMessage &message)
     return *known;
 }
 
+// The caret of the object that had the focus is no answer for the one that has it now. The
+// caret is measured when it is asked for, not at every event.
+void CaretWorker::focusOn(const Accessible &object)
+{
+    m_focus = object;
+    m_answered = {};
+    m_shared.moved(true);
+}
+
 void CaretWorker::onStateChanged(const QDBusMessage &message)
 {
     const QList<QVariant> values = message.arguments();
@@ -240,25 +270,32 @@ void CaretWorker::onStateChanged(const QDBusMessage &message)
         return;
     const Accessible source{message.service(), message.path()};
     if (values.value(1).toInt() != 0)
-        m_focus = source;
+        focusOn(source);
     else if (source == m_focus)
-        m_focus = {};
-    refresh();
+        focusOn({});
 }
 
+// Busy programs (a terminal printing) move their carets many times a second: a move of the
+// focused object only marks its caret stale, and another object's costs a question once.
 void CaretWorker::onCaretMoved(const QDBusMessage &message)
 {
     if (fromOwnProcess(message))
         return;
     const Accessible source{message.service(), message.path()};
-    if (source != m_focus) {
-        // A caret that moves in a text object we did not see take the focus (it had it before
-        // we connected) is the user's.
-        const std::optional<quint64> states = statesOf(source);
-        if (states && has(*states, StateFocused) && !has(*states, StateDefunct))
-            m_focus = source;
+    if (source == m_focus) {
+        m_shared.moved(false);
+        return;
     }
-    refresh();
+    if (m_asked.size() >= AskedLimit)
+        m_asked.clear();
+    if (m_asked.contains({source.service, source.path}))
+        return;
+    m_asked.insert({source.service, source.path});
+    // A caret that moves in a text object we did not see take the focus (it had it before we
+    // connected) is the user's.
+    const std::optional<quint64> states = statesOf(source);
+    if (states && has(*states, StateFocused) && !has(*states, StateDefunct))
+        focusOn(source);
 }
 
 QDBusMessage CaretWorker::ask(const Accessible &object, const QString &interface, const QString &method,
@@ -345,21 +382,25 @@ void CaretWorker::refresh()
 {
     m_shared.refreshPending = false;
     m_late = false;
+    const quint64 moves = m_shared.movesSeen();
+    const Accessible object = m_focus;
     std::optional<QPoint> caret;
-    if (!m_focus.isNull()) {
-        const std::optional<quint64> states = statesOf(m_focus);
+    if (!object.isNull()) {
+        const std::optional<quint64> states = statesOf(object);
         // A text object keeps the focus state only while its window is active.
         if (states && (!has(*states, StateFocused) || has(*states, StateDefunct)))
             m_focus = {};
         else if (states)
-            caret = caretOf(m_focus, *states);
+            caret = caretOf(object, *states);
         else if (!m_late)
             m_focus = {}; // gone from the bus
     }
     // A program slow to answer keeps its last answer rather than have the caret drop out while
-    // its field has the focus.
-    if (!m_late)
-        m_shared.publish(caret);
+    // its field has the focus; an answer of another object is no answer for it.
+    const bool keepLast = m_late && m_answered == object;
+    if (!keepLast)
+        m_answered = caret ? object : Accessible{};
+    m_shared.publish(caret, moves, keepLast);
 }
 
 } // namespace
@@ -370,10 +411,30 @@ bool AtspiCaretWatch::Shared::isStopping()
     return stopping;
 }
 
-void AtspiCaretWatch::Shared::publish(std::optional<QPoint> answer)
+void AtspiCaretWatch::Shared::moved(bool dropAnswer)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    caret = answer;
+    if (dropAnswer)
+        caret.reset();
+    ++moves;
+}
+
+quint64 AtspiCaretWatch::Shared::movesSeen()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return moves;
+}
+
+// The caret as measured after the first `after` moves; the last one stays when `keepLast`.
+void AtspiCaretWatch::Shared::publish(std::optional<QPoint> answer, quint64 after, bool keepLast)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!keepLast)
+            caret = answer;
+        measuredMoves = after;
+    }
+    measured.notify_all();
 }
 
 void AtspiCaretWatch::Shared::run()
@@ -481,11 +542,21 @@ AtspiCaretWatch::Link AtspiCaretWatch::link() const
 
 std::optional<QPoint> AtspiCaretWatch::caret()
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
     if (d->worker && !d->refreshPending.exchange(true)) {
         auto *worker = static_cast<CaretWorker *>(d->worker);
         QMetaObject::invokeMethod(
             worker, [worker] { worker->refresh(); }, Qt::QueuedConnection);
+    }
+    // A caret that moved since it was measured is waited for, within a query's budget.
+    const quint64 moves = d->moves;
+    const auto now = std::chrono::steady_clock::now();
+    if (d->worker && d->measuredMoves < moves && d->waitedMoves < moves &&
+        now - d->waited >= std::chrono::milliseconds(QueryTimeoutMs)) {
+        d->waitedMoves = moves;
+        d->waited = now;
+        d->measured.wait_for(lock, std::chrono::milliseconds(StaleWaitMs),
+                             [&] { return d->measuredMoves >= moves; });
     }
     return d->caret;
 }

@@ -9,9 +9,10 @@
 // The text caret of the focused text object as programs publish it on the accessibility bus
 // (AT-SPI), spoken over a D-Bus connection of the watch's own, owned by a thread of its own: no
 // library of the process (GTK's accessibility bridge, loaded with Qt's GTK theme) shares it, and
-// nothing here waits for the bus on the caller's thread. `caret()` reads the last answer and asks
-// the thread to look again, so a caret that moved without telling (its window was moved) is right
-// by the next read.
+// nothing here waits for the bus on the caller's thread longer than a caret query's budget.
+// `caret()` reads the last answer and asks the thread to look again, so a caret that moved
+// without telling (its window was moved) is right by the next read; one that told it moved is
+// measured then, and waited for.
 class AtspiCaretWatch
 {
 public:
