@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -11,13 +12,16 @@
 // library of the process (GTK's accessibility bridge, loaded with Qt's GTK theme) shares it, and
 // nothing here waits for the bus on the caller's thread. `caret()` reads the last answer and asks
 // the thread to look again, so a caret that moved without telling (its window was moved) is right
-// by the next read.
+// by the next read. A bus that cannot be reached, or is lost, is looked for again: after
+// `firstRetry`, then after twice as long at each failure, up to 60 times as long.
 class AtspiCaretWatch
 {
 public:
+    // Connecting while an attempt to reach the bus is under way; Absent while waiting for the
+    // next one.
     enum class Link { Off, Connecting, Watching, Absent };
 
-    AtspiCaretWatch();
+    explicit AtspiCaretWatch(std::chrono::milliseconds firstRetry = std::chrono::seconds(1));
     ~AtspiCaretWatch();
     AtspiCaretWatch(const AtspiCaretWatch &) = delete;
     AtspiCaretWatch &operator=(const AtspiCaretWatch &) = delete;
