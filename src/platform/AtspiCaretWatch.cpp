@@ -400,7 +400,7 @@ void AtspiCaretWatch::Shared::run()
     // The bus may come later (a loaded login), go, or come back at another address (its
     // launcher restarted): each attempt asks for it anew, at a pace that costs a desktop
     // without it next to nothing.
-    int failures = 0;
+    std::chrono::milliseconds wait = firstRetry;
     bool told = false; // that there is no bus, once until one is found
     while (!isStopping()) {
         link = Link::Connecting;
@@ -409,15 +409,15 @@ void AtspiCaretWatch::Shared::run()
             break;
         if (followed) {
             qInfo() << "AtspiCaretWatch: lost the accessibility bus, looking for it again";
-            failures = 0;
+            wait = firstRetry;
             told = true;
         } else if (!told) {
             qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown until one comes";
             told = true;
         }
         link = Link::Absent;
-        pause(firstRetry * std::min(1 << std::min(failures, 6), LongestRetryFactor));
-        ++failures;
+        pause(wait);
+        wait = std::min(wait * 2, firstRetry * LongestRetryFactor);
     }
     {
         std::lock_guard<std::mutex> lock(mutex);
