@@ -15,7 +15,9 @@
 #include <QRect>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -48,6 +50,12 @@ constexpr int AskedLimit = 4096;
 constexpr int BusTimeoutMs = 1000;
 // Reaching the session and the accessibility bus; asking for the latter may start it.
 constexpr int PatienceMs = 5000;
+// A bus that could not be reached, or was lost, is looked for again after the first wait,
+// doubled at each failure up to this many first waits.
+constexpr int LongestRetryFactor = 60;
+
+const QString kLocalPath = QStringLiteral("/org/freedesktop/DBus/Local");
+const QString kLocalInterface = QStringLiteral("org.freedesktop.DBus.Local");
 
 std::atomic<int> g_connections{0};
 
@@ -138,6 +146,8 @@ struct AtspiCaretWatch::Shared
     // Taken from `ended` as the thread is started: valid only when there is an end to wait for.
     std::future<void> threadEnd;
 
+    const std::chrono::milliseconds firstRetry;
+
     std::mutex mutex; // guards the fields below
     std::optional<QPoint> caret;
     // Focus changes and caret moves of the focused object seen, and how many of them `caret`
@@ -151,7 +161,12 @@ struct AtspiCaretWatch::Shared
     QThread *thread = nullptr; // the watch thread, while it runs
     bool stopping = false;
 
+    explicit Shared(std::chrono::milliseconds first)
+        : firstRetry(first)
+    {}
     void run();
+    bool follow();
+    void pause(std::chrono::milliseconds delay);
     bool isStopping();
     void moved(bool dropAnswer);
     quint64 movesSeen();
@@ -443,6 +458,40 @@ void AtspiCaretWatch::Shared::run()
         std::lock_guard<std::mutex> lock(mutex);
         thread = QThread::currentThread();
     }
+    // The bus may come later (a loaded login), go, or come back at another address (its
+    // launcher restarted): each attempt asks for it anew, at a pace that costs a desktop
+    // without it next to nothing.
+    std::chrono::milliseconds wait = firstRetry;
+    bool told = false; // that there is no bus, once until one is found
+    while (!isStopping()) {
+        link = Link::Connecting;
+        const bool followed = follow();
+        if (isStopping())
+            break;
+        if (followed) {
+            qInfo() << "AtspiCaretWatch: lost the accessibility bus, looking for it again";
+            wait = firstRetry;
+            told = true;
+        } else if (!told) {
+            qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown until one comes";
+            told = true;
+        }
+        link = Link::Absent;
+        pause(wait);
+        wait = std::min(wait * 2, firstRetry * LongestRetryFactor);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        thread = nullptr;
+    }
+    link = Link::Off;
+    ended.set_value();
+}
+
+// One attempt: finds the accessibility bus and follows it until the connection is lost or the
+// watch ends. False when the bus could not be reached, or its registry took no events.
+bool AtspiCaretWatch::Shared::follow()
+{
     const Stopped stopped = [this] { return isStopping(); };
     const QString name = QStringLiteral("vorlix-caret-watch-%1").arg(++g_connections);
 
@@ -472,7 +521,11 @@ void AtspiCaretWatch::Shared::run()
     if (!address.isEmpty()) {
         QDBusConnection bus = QDBusConnection::connectToBus(address, name);
         CaretWorker worker(*this, bus);
-        if (bus.isConnected() && worker.listen()) {
+        QEventLoop loop;
+        // libdbus tells of a lost connection by a signal of its own.
+        if (bus.isConnected() && worker.listen() &&
+            bus.connect(QString(), kLocalPath, kLocalInterface, QStringLiteral("Disconnected"), &loop,
+                        SLOT(quit()))) {
             std::lock_guard<std::mutex> lock(mutex);
             if (!stopping) {
                 this->worker = &worker;
@@ -482,26 +535,29 @@ void AtspiCaretWatch::Shared::run()
         if (watching) {
             qInfo() << "AtspiCaretWatch: following the focused text on the accessibility bus";
             link = Link::Watching;
-            QEventLoop loop;
-            loop.exec();
+            // A connection lost before the signal was hooked is not told of again.
+            if (bus.isConnected())
+                loop.exec();
+            std::lock_guard<std::mutex> lock(mutex);
+            this->worker = nullptr;
+            caret.reset();
         }
-        std::lock_guard<std::mutex> lock(mutex);
-        this->worker = nullptr;
     }
     QDBusConnection::disconnectFromBus(name);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!watching && !stopping)
-            qInfo() << "AtspiCaretWatch: no accessibility bus, the caret stays unknown";
-        caret.reset();
-        thread = nullptr;
-    }
-    link = watching ? Link::Off : Link::Absent;
-    ended.set_value();
+    return watching;
 }
 
-AtspiCaretWatch::AtspiCaretWatch()
-    : d(std::make_shared<Shared>())
+// Returns after `delay`, or at once when the watch ends (ending it quits every event loop of
+// the thread, and any started afterwards).
+void AtspiCaretWatch::Shared::pause(std::chrono::milliseconds delay)
+{
+    QEventLoop loop;
+    QTimer::singleShot(delay, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+AtspiCaretWatch::AtspiCaretWatch(std::chrono::milliseconds firstRetry)
+    : d(std::make_shared<Shared>(firstRetry))
 {}
 
 AtspiCaretWatch::~AtspiCaretWatch()

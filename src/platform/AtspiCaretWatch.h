@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -12,13 +13,16 @@
 // nothing here waits for the bus on the caller's thread longer than a caret query's budget.
 // `caret()` reads the last answer and asks the thread to look again, so a caret that moved
 // without telling (its window was moved) is right by the next read; one that told it moved is
-// measured then, and waited for.
+// measured then, and waited for. A bus that cannot be reached, or is lost, is looked for again:
+// after `firstRetry`, then after twice as long at each failure, up to 60 times as long.
 class AtspiCaretWatch
 {
 public:
+    // Connecting while an attempt to reach the bus is under way; Absent while waiting for the
+    // next one.
     enum class Link { Off, Connecting, Watching, Absent };
 
-    AtspiCaretWatch();
+    explicit AtspiCaretWatch(std::chrono::milliseconds firstRetry = std::chrono::seconds(1));
     ~AtspiCaretWatch();
     AtspiCaretWatch(const AtspiCaretWatch &) = delete;
     AtspiCaretWatch &operator=(const AtspiCaretWatch &) = delete;

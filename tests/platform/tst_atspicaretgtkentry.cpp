@@ -452,14 +452,92 @@ private slots:
     }
 };
 
+// The watch starts before the accessibility bus exists, as in a session whose accessibility
+// stack comes up late; then the bus is stopped and started again at another address, as when its
+// launcher is restarted. Run as a test of its own (--bus-comes-and-goes), on a session that does
+// not start the bus when asked for it.
+class TestBusComesAndGoes : public QObject
+{
+    Q_OBJECT
+
+    AccessibilityBus bus;
+    ZenityEntry entry;
+
+    AtspiCaretWatch &watch() { return foregroundWindow().caretWatch(); }
+
+    // Waits for the watch's link to be `wanted` (or, with `reached` false, to leave it).
+    bool linkBecomes(AtspiCaretWatch::Link wanted, bool reached = true)
+    {
+        return QTest::qWaitFor([&] { return (watch().link() == wanted) == reached; }, 30000);
+    }
+
+    // The bus comes up, and with it a zenity entry (GTK joins the bus that is there as it
+    // starts): the watch finds the bus within 5 s and follows the entry.
+    void busComesUp()
+    {
+        QVERIFY2(bus.startAccessibility(), qPrintable(bus.error() + bus.missing()));
+        QElapsedTimer sinceBus;
+        sinceBus.start();
+        entry.stop();
+        QVERIFY2(entry.start(), entry.output().constData());
+        QVERIFY2(linkBecomes(AtspiCaretWatch::Link::Watching), "the bus was not found");
+        const qint64 found = sinceBus.elapsed();
+        const QString failed = followEntry(entry, 3);
+        qInfo().noquote() << "bus at" << bus.address() << "found after" << found << "ms, entry followed after"
+                          << sinceBus.elapsed() << "ms";
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY2(found <= 5000, qPrintable(QStringLiteral("the bus was found after %1 ms").arg(found)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("zenity")).isEmpty())
+            QSKIP("zenity is not installed");
+        if (!bus.startSession()) {
+            if (!bus.missing().isEmpty())
+                QSKIP(qPrintable(QStringLiteral("D-Bus component missing: ") + bus.missing()));
+            QFAIL(qPrintable(bus.error()));
+        }
+    }
+
+    void followsTheEntryOnceTheBusComes()
+    {
+        foregroundWindow().watchCaret();
+        // It looked for the bus and found none.
+        QVERIFY(linkBecomes(AtspiCaretWatch::Link::Absent));
+        busComesUp();
+    }
+
+    void followsTheEntryOnANewBus()
+    {
+        const QString before = bus.address();
+        QVERIFY(!before.isEmpty());
+        bus.stopAccessibility();
+        QVERIFY2(linkBecomes(AtspiCaretWatch::Link::Watching, false), "the lost bus went unnoticed");
+        QCOMPARE(foregroundWindow().caretPosition(), std::nullopt);
+        busComesUp();
+        QVERIFY(bus.address() != before);
+    }
+
+    void cleanupTestCase()
+    {
+        entry.stop();
+        bus.stop();
+    }
+};
+
 int main(int argc, char **argv)
 {
     // Options of this program, taken out before QtTest reads the rest.
     bool ownWindow = false;
+    bool busComesAndGoes = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--gtk3-theme") == 0)
             g_gtk3Theme = true;
+        else if (qstrcmp(argv[i], "--bus-comes-and-goes") == 0)
+            busComesAndGoes = true;
         else if (qstrcmp(argv[i], "--own-gtk-window") == 0)
             ownWindow = g_gtk3Theme = true;
         else
@@ -475,6 +553,10 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     if (ownWindow) {
         TestOwnGtkWindow test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    if (busComesAndGoes) {
+        TestBusComesAndGoes test;
         return QTest::qExec(&test, argc, argv);
     }
     TestAtspiCaretGtkEntry test;

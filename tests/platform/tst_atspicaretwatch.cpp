@@ -94,7 +94,7 @@ private slots:
         // Given up at once, rather than have libdbus start a session bus of its own: no thread
         // was started, so none is waited for at the end.
         QTest::newRow("no session bus") << "session" << false << false << "absent";
-        // The thread gave up long before the end.
+        // The first attempts failed at once: the thread waits for its next one.
         QTest::newRow("nothing at the address") << "session" << true << false << "absent";
         QTest::newRow("nothing at the accessibility bus's address") << "a11y" << true << false << "absent";
         // A bus that takes the connection and never answers keeps the connection waiting; the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -44,6 +45,48 @@ void end(QProcess &process)
 
 } // namespace
 
+bool DBusDaemon::start(bool startsServices, int timeoutMs)
+{
+    stop();
+    QStringList arguments{QStringLiteral("--session")};
+    if (!startsServices) {
+        const QString config = mFolder.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        if (!mFolder.isValid() || !file.open(QIODevice::WriteOnly)) {
+            mError = QStringLiteral("cannot write the bus's configuration");
+            return false;
+        }
+        file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                   "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        file.close();
+        arguments = QStringList{QStringLiteral("--config-file=") + config};
+    }
+    mProcess.start(QStringLiteral("dbus-daemon"),
+                   arguments << QStringLiteral("--nofork") << QStringLiteral("--print-address=1"));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray line;
+    while (!line.endsWith('\n') && clock.elapsed() < timeoutMs && mProcess.state() != QProcess::NotRunning) {
+        if (mProcess.waitForReadyRead(100))
+            line += mProcess.readLine();
+    }
+    mAddress = QString::fromUtf8(line.trimmed());
+    if (mAddress.isEmpty()) {
+        mError = QStringLiteral("dbus-daemon gave no address: ") +
+                 QString::fromUtf8(mProcess.readAllStandardError());
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void DBusDaemon::stop()
+{
+    mAddress.clear();
+    end(mProcess);
+}
+
 AccessibilityBus::~AccessibilityBus()
 {
     stop();
@@ -58,29 +101,44 @@ bool AccessibilityBus::fail(const QString &why)
 
 bool AccessibilityBus::start(int timeoutMs)
 {
+    return openSession(true, timeoutMs) && startAccessibility(timeoutMs);
+}
+
+bool AccessibilityBus::startSession(int timeoutMs)
+{
+    return openSession(false, timeoutMs);
+}
+
+bool AccessibilityBus::openSession(bool startsServices, int timeoutMs)
+{
     for (const QString &program : {QStringLiteral("dbus-daemon"), QStringLiteral("dbus-send")})
         if (QStandardPaths::findExecutable(program).isEmpty())
             mMissing = program;
+    if (!mMissing.isEmpty())
+        return false;
+    if (!mSession.start(startsServices, timeoutMs))
+        return fail(mSession.error());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", mSession.address().toUtf8());
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    return true;
+}
+
+bool AccessibilityBus::startAccessibility(int timeoutMs)
+{
     for (const QString &program : {kLauncher, kRegistry})
         if (!QFileInfo(program).isExecutable())
             mMissing = program;
     if (!mMissing.isEmpty())
         return false;
 
+    stopAccessibility();
     QElapsedTimer clock;
     clock.start();
-    mSession.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
-    QByteArray line;
-    while (!line.endsWith('\n') && clock.elapsed() < timeoutMs && mSession.waitForReadyRead(1000))
-        line += mSession.readLine();
-    const QByteArray sessionAddress = line.trimmed();
-    if (sessionAddress.isEmpty())
-        return fail(QStringLiteral("dbus-daemon gave no address: ") +
-                    QString::fromUtf8(mSession.readAllStandardError()));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress);
-    qunsetenv("AT_SPI_BUS_ADDRESS");
-
+    // The launcher puts its bus in the runtime folder: a folder of its own for each start.
+    mLauncherFolder = std::make_unique<QTemporaryDir>();
+    QProcessEnvironment launcherEnvironment = QProcessEnvironment::systemEnvironment();
+    launcherEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), mLauncherFolder->path());
+    mLauncher.setProcessEnvironment(launcherEnvironment);
     QStringList launcherArguments{QStringLiteral("--launch-immediately")};
     if (mToolkitsAccessible)
         launcherArguments << QStringLiteral("--a11y=1");
@@ -115,9 +173,15 @@ bool AccessibilityBus::start(int timeoutMs)
     return true;
 }
 
-void AccessibilityBus::stop()
+void AccessibilityBus::stopAccessibility()
 {
     end(mRegistry);
     end(mLauncher);
-    end(mSession);
+    mA11yAddress.clear();
+}
+
+void AccessibilityBus::stop()
+{
+    stopAccessibility();
+    mSession.stop();
 }

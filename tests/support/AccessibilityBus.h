@@ -2,6 +2,28 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A dbus-daemon of the test's own, with the session bus's rules. Unlike a session bus it starts
+// no service on demand unless asked to: what a test needs on it, the test starts itself.
+class DBusDaemon
+{
+public:
+    ~DBusDaemon() { stop(); }
+    // False, with `error()` telling why, when the daemon gave no address in time.
+    bool start(bool startsServices = false, int timeoutMs = 30000);
+    void stop();
+    QString address() const { return mAddress; }
+    QString error() const { return mError; }
+
+private:
+    QProcess mProcess;
+    QTemporaryDir mFolder; // the configuration
+    QString mAddress;
+    QString mError;
+};
 
 // A D-Bus session of the test's own with the accessibility bus on it, as a desktop session runs
 // them: dbus-daemon, at-spi-bus-launcher (which starts the accessibility bus and announces it
@@ -20,16 +42,24 @@ public:
     // False when a component is missing (`missing()` names it) or did not come up (`error()`).
     bool start(int timeoutMs = 30000);
     void stop();
+    // The session alone, without the accessibility bus: one that, unlike a desktop's, does not
+    // start the bus when asked for it.
+    bool startSession(int timeoutMs = 30000);
+    // The accessibility bus on the session, each time at an address of its own.
+    bool startAccessibility(int timeoutMs = 30000);
+    void stopAccessibility();
     QString missing() const { return mMissing; }
     QString error() const { return mError; }
     QString address() const { return mA11yAddress; }
 
 private:
     bool fail(const QString &why);
+    bool openSession(bool startsServices, int timeoutMs);
 
-    QProcess mSession;
+    DBusDaemon mSession;
     QProcess mLauncher;
     QProcess mRegistry;
+    std::unique_ptr<QTemporaryDir> mLauncherFolder;
     bool mToolkitsAccessible;
     QString mA11yAddress;
     QString mMissing;
