@@ -76,14 +76,22 @@ QRect TextTerminal::geometry()
 
 QRect TextTerminal::textLine()
 {
+    // A loaded terminal draws its line in pieces: the line counts once two looks 100 ms apart
+    // agree.
     QRect line;
+    QRect before;
     (void)QTest::qWaitFor(
         [&] {
             const QRect window = geometry().intersected(QGuiApplication::primaryScreen()->geometry());
-            return !window.isEmpty() && !(line = firstTextLine(window)).isNull();
+            before = line;
+            line = window.isEmpty() ? QRect() : firstTextLine(window);
+            if (!line.isNull() && line == before)
+                return true;
+            QTest::qWait(100);
+            return false;
         },
         10000);
-    return line;
+    return line == before ? line : QRect();
 }
 
 void TextTerminal::stop()

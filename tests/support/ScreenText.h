@@ -21,7 +21,8 @@ public:
     ~TextTerminal() { stop(); }
 
     bool start(const QString &geometry, const QString &text);
-    // Where its line of text shows on the screen; null when it does not within a generous time.
+    // Where its line of text shows on the screen once it is drawn whole; null when it does not
+    // within a generous time.
     QRect textLine();
     // Where its window is on the screen; null before it has one.
     QRect geometry();
