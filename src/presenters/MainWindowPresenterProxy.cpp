@@ -69,7 +69,7 @@ QString MainWindowPresenter::proxyHostProblem(const QString &host)
     const bool bad = std::any_of(host.cbegin(), host.cend(), [](QChar c) {
         return c.isSpace() || c == QLatin1Char(':') || c == QChar(0xFF1A); // full-width colon too
     });
-    return bad ? QStringLiteral("地址含空格或冒号") : QString();
+    return bad ? QStringLiteral("含空格或冒号") : QString();
 }
 
 QString MainWindowPresenter::proxyPortProblem(const QString &port)

@@ -457,7 +457,7 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("hostMessage");
         QTest::addColumn<QString>("portMessage");
-        const QString badHost = QStringLiteral("地址含空格或冒号");
+        const QString badHost = QStringLiteral("含空格或冒号");
         const QString badPort = QStringLiteral("端口应为1-65535");
         QTest::newRow("port too large") << 2 << "proxy.lan"
                                         << "999993128"
