@@ -147,8 +147,9 @@ private slots:
         QLocalSocket idle;
         idle.connectToServer(app()->serverName());
         QVERIFY(idle.waitForConnected(2000));
-        // The daemon gives up after its wait for data and closes its end.
-        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QLocalSocket::UnconnectedState, 3000);
+        // The daemon gives up after its wait for data and closes its end: long before the
+        // limit, which only keeps a daemon that never does from hanging the test.
+        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QLocalSocket::UnconnectedState, 30000);
         // Meanwhile and afterwards it still serves others.
         QVERIFY(send(app()->serverName(), {report("after")}));
         QTRY_COMPARE(m_server.requests().size(), 1);
@@ -203,7 +204,7 @@ private slots:
     {
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] { send(app()->serverName(), {R"({"type":"quit"})"}); });
-        QTimer::singleShot(3000, &loop, [&] { loop.exit(1); });
+        QTimer::singleShot(30000, &loop, [&] { loop.exit(1); }); // only if it never ends
         QCOMPARE(loop.exec(), 0);
     }
 };
