@@ -304,12 +304,15 @@ private slots:
         for (QProcess *p : hung)
             QCOMPARE(::kill(pid_t(p->processId()), SIGSTOP), 0);
 
-        LinuxInputMethodProbe probe;
+        // A check that asked past its time would take twice it at least; the half in between
+        // leaves room for a loaded machine to wake the waiting thread late.
+        constexpr int kCheckMs = 600;
+        LinuxInputMethodProbe probe(kCheckMs);
         for (int check = 0; check < 2; ++check) {
             QElapsedTimer clock;
             clock.start();
             QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
-            QVERIFY2(clock.elapsed() < 250,
+            QVERIFY2(clock.elapsed() < kCheckMs * 3 / 2,
                      qPrintable(QString("check %1: %2 ms").arg(check).arg(clock.elapsed())));
         }
     }
