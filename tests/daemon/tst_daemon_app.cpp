@@ -2,6 +2,7 @@
 #include "MultipartReader.h"
 #include "TestEnv.h"
 
+#include "daemon/CrashUploader.h"
 #include "daemon/MainWindow1920.h"
 #include "daemon/SingleApplication.h"
 #include "platform/AppPaths.h"
@@ -83,6 +84,18 @@ private slots:
     {
         m_server.clear();
         m_window.hide();
+    }
+
+    // Each case ends with the uploads it started: one that ended later would show the window
+    // during the next case.
+    void cleanup()
+    {
+        const auto uploads = [] {
+            return qApp->findChildren<CrashUploader *>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        const bool ended = QTest::qWaitFor([&] { return uploads().isEmpty(); }, 60000);
+        qDeleteAll(uploads()); // one that never ended is aborted
+        QVERIFY2(ended, "an upload never ended");
     }
 
     void crashReportUploadsThenShowsWindow()
