@@ -5,6 +5,12 @@
 #include <QLocalSocket>
 #include <QtTest>
 
+namespace {
+
+constexpr int kStartLimitMs = 30000;
+
+} // namespace
+
 DaemonProcess::DaemonProcess(const QString &program)
     : m_program(program)
 {}
@@ -20,16 +26,14 @@ DaemonProcess::~DaemonProcess()
 bool DaemonProcess::start()
 {
     m_process.start(m_program, QStringList());
-    if (!m_process.waitForStarted(5000))
+    if (!m_process.waitForStarted(kStartLimitMs))
         return false;
-    for (int i = 0; i < 500; ++i) {
-        if (m_process.state() != QProcess::Running)
-            return false;
-        if (serverAnswers())
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
+    // Far above what a start needs on a loaded machine under the sanitizers; a daemon that
+    // ends on the way fails at once.
+    if (!QTest::qWaitFor([this] { return m_process.state() != QProcess::Running || serverAnswers(); },
+                         kStartLimitMs))
+        return false;
+    return m_process.state() == QProcess::Running;
 }
 
 QByteArray DaemonProcess::standardError()

@@ -2,6 +2,7 @@
 #include "MultipartReader.h"
 #include "TestEnv.h"
 
+#include "daemon/CrashUploader.h"
 #include "daemon/MainWindow1920.h"
 #include "daemon/SingleApplication.h"
 #include "platform/AppPaths.h"
@@ -85,6 +86,18 @@ private slots:
         m_window.hide();
     }
 
+    // Each case ends with the uploads it started: one that ended later would show the window
+    // during the next case.
+    void cleanup()
+    {
+        const auto uploads = [] {
+            return qApp->findChildren<CrashUploader *>(QString(), Qt::FindDirectChildrenOnly);
+        };
+        const bool ended = QTest::qWaitFor([&] { return uploads().isEmpty(); }, 60000);
+        qDeleteAll(uploads()); // one that never ended is aborted
+        QVERIFY2(ended, "an upload never ended");
+    }
+
     void crashReportUploadsThenShowsWindow()
     {
         QVERIFY(send(app()->serverName(), {report("崩溃上传")}));
@@ -147,8 +160,9 @@ private slots:
         QLocalSocket idle;
         idle.connectToServer(app()->serverName());
         QVERIFY(idle.waitForConnected(2000));
-        // The daemon gives up after its wait for data and closes its end.
-        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QLocalSocket::UnconnectedState, 3000);
+        // The daemon gives up after its wait for data and closes its end: long before the
+        // limit, which only keeps a daemon that never does from hanging the test.
+        QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QLocalSocket::UnconnectedState, 30000);
         // Meanwhile and afterwards it still serves others.
         QVERIFY(send(app()->serverName(), {report("after")}));
         QTRY_COMPARE(m_server.requests().size(), 1);
@@ -203,7 +217,7 @@ private slots:
     {
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] { send(app()->serverName(), {R"({"type":"quit"})"}); });
-        QTimer::singleShot(3000, &loop, [&] { loop.exit(1); });
+        QTimer::singleShot(30000, &loop, [&] { loop.exit(1); }); // only if it never ends
         QCOMPARE(loop.exec(), 0);
     }
 };

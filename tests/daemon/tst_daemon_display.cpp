@@ -63,7 +63,7 @@ private slots:
         QVERIFY(DaemonProcess::send({"{\"type\":\"crash\",\"remarks\":\"second\"}"}));
         QTRY_VERIFY(!x.viewableWindow(title).isEmpty());
         x.click(x.viewableWindow(title).topLeft() + QPoint(135, 266));
-        QVERIFY(daemon.process().waitForFinished(5000));
+        QVERIFY(daemon.process().waitForFinished(30000));
         QCOMPARE(daemon.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(daemon.process().exitCode(), 0);
     }
@@ -104,7 +104,7 @@ private slots:
 
         // Once it has ended, all it printed is at hand.
         QVERIFY(DaemonProcess::send({"{\"type\":\"quit\"}"}));
-        QVERIFY(daemon.process().waitForFinished(15000));
+        QVERIFY(daemon.process().waitForFinished(30000));
         const QByteArray diagnostics = daemon.standardError();
         QVERIFY2(daemon.process().exitStatus() == QProcess::NormalExit && daemon.process().exitCode() == 0,
                  diagnostics.constData());

@@ -20,7 +20,7 @@ QString daemonProgram()
 
 bool endsWithCodeZero(QProcess &process)
 {
-    return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit &&
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 const QByteArray kUploadPath = "/DravelTessorV2/clientCrash/upload";
 const QByteArray kLogText = "2026-12-17 09:00:00.000 Debug: File:(main.cpp) Line:(1) 启动\r\n";
+// Far above what any upload here needs, even on a loaded machine under the sanitizers.
+constexpr int kEndLimitMs = 60000;
 
 CrashMessage fullReport()
 {
@@ -92,17 +94,25 @@ class TestDaemonUpload : public QObject
 
     QString m_logPath;
 
-    // Runs one upload to the end; returns whether it reported success, or -1 when it never ended.
+    // Runs one upload to its end; returns whether it reported success, -1 when it never ended
+    // and -2 when it did not start. The uploader ends by itself, on the answer or after
+    // `timeoutMs` without progress, so the wait is for that end; its limit only keeps an
+    // uploader that never ends from hanging the program. Whatever the outcome, the uploader is
+    // gone when this returns.
     int upload(const CrashMessage &report, const QUrl &url, int timeoutMs = 5000)
     {
-        auto *uploader = new CrashUploader(report, url, m_logPath);
+        QPointer<CrashUploader> uploader = new CrashUploader(report, url, m_logPath);
         uploader->setTimeoutMs(timeoutMs);
-        QSignalSpy finished(uploader, &CrashUploader::finished);
+        QSignalSpy finished(uploader.data(), &CrashUploader::finished);
         if (!uploader->start()) {
             delete uploader;
             return -2;
         }
-        if (!finished.wait(timeoutMs + 5000))
+        const bool ended = QTest::qWaitFor([&] { return !finished.isEmpty(); }, kEndLimitMs);
+        // Once finished, it deletes itself on the next turn of the event loop.
+        const bool gone = ended && QTest::qWaitFor([&] { return uploader.isNull(); }, kEndLimitMs);
+        delete uploader; // still here: its request is aborted
+        if (!gone)
             return -1;
         return finished.first().first().toBool() ? 1 : 0;
     }
@@ -273,6 +283,7 @@ private slots:
         QFETCH(int, answerPieces);
         QFETCH(int, timeoutMs);
         const QString kept = m_logPath;
+        const auto restore = qScopeGuard([&] { m_logPath = kept; });
         m_logPath = AppPaths::logDir() + "/large.txt";
         QFile log(m_logPath);
         QVERIFY(log.open(QIODevice::WriteOnly));
@@ -281,9 +292,7 @@ private slots:
         SlowLinkServer server(slowBytes, answerPieces);
         QElapsedTimer clock;
         clock.start();
-        const int result = upload(fullReport(), server.url(), timeoutMs);
-        m_logPath = kept;
-        QCOMPARE(result, 1);
+        QCOMPARE(upload(fullReport(), server.url(), timeoutMs), 1);
         QVERIFY2(clock.elapsed() > timeoutMs + 200, "the link was not slow enough to show anything");
     }
 

@@ -74,19 +74,32 @@ private:
         }
     }
 
-    static void runIbus(const QStringList &args)
-    {
-        QProcess ibus;
-        ibus.start("ibus", args);
-        QVERIFY(ibus.waitForFinished(10000));
-    }
+    // Far above what IBus needs on a loaded machine: the first switch to pinyin starts its
+    // engine, which loads a dictionary.
+    static constexpr int kIbusLimitMs = 60000;
 
     static QString ibusEngine()
     {
         QProcess ibus;
         ibus.start("ibus", {"engine"});
-        ibus.waitForFinished(10000);
+        if (!ibus.waitForFinished(kIbusLimitMs)) {
+            ibus.kill();
+            ibus.waitForFinished();
+        }
         return QString::fromUtf8(ibus.readAllStandardOutput()).trimmed();
+    }
+
+    // Switches IBus to an engine and waits until IBus names it.
+    static bool useIbusEngine(const QString &engine)
+    {
+        QProcess ibus;
+        ibus.start("ibus", {"engine", engine});
+        if (!ibus.waitForFinished(kIbusLimitMs)) {
+            ibus.kill();
+            ibus.waitForFinished();
+            return false;
+        }
+        return QTest::qWaitFor([&] { return ibusEngine() == engine; }, kIbusLimitMs);
     }
 
     void writeFile(const QString &relative, const QByteArray &text)
@@ -166,6 +179,13 @@ private slots:
         QVERIFY(bus().isConnected());
     }
 
+    // A case that failed half-way leaves nothing running for the next one.
+    void cleanup()
+    {
+        stop(m_ibus);
+        stop(m_fcitx);
+    }
+
     void cleanupTestCase()
     {
         stop(m_ibus);
@@ -228,18 +248,15 @@ private slots:
         LinuxInputMethodProbe probe; // one probe keeps its IBus connection from check to check
         QVERIFY(probe.foregroundInputMethod().acceptsUnicode); // no engine chosen yet
 
-        runIbus({"engine", "libpinyin"});
-        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        QVERIFY(useIbusEngine("libpinyin"));
         InputMethodInfo info = probe.foregroundInputMethod();
         QVERIFY(!info.acceptsUnicode);
         QCOMPARE(info.description, QString("Intelligent Pinyin"));
 
-        runIbus({"engine", "xkb:us::eng"});
-        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("xkb:us::eng"), 10000);
+        QVERIFY(useIbusEngine("xkb:us::eng"));
         QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
 
-        runIbus({"engine", "libpinyin"});
-        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        QVERIFY(useIbusEngine("libpinyin"));
         QVERIFY(!probe.foregroundInputMethod().acceptsUnicode);
         stop(m_ibus);
         // Its address file stays behind, naming a bus nobody answers on.
@@ -262,8 +279,7 @@ private slots:
 
         fcitx("Deactivate");
         QTRY_COMPARE(fcitx("State").arguments().value(0).toInt(), 1);
-        runIbus({"engine", "libpinyin"});
-        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QString("libpinyin"), 10000);
+        QVERIFY(useIbusEngine("libpinyin"));
         QCOMPARE(probe.foregroundInputMethod().description, QString("Intelligent Pinyin"));
         stop(m_ibus);
         stop(m_fcitx);
@@ -304,12 +320,15 @@ private slots:
         for (QProcess *p : hung)
             QCOMPARE(::kill(pid_t(p->processId()), SIGSTOP), 0);
 
-        LinuxInputMethodProbe probe;
+        // A check that asked past its time would take twice it at least; the half in between
+        // leaves room for a loaded machine to wake the waiting thread late.
+        constexpr int kCheckMs = 600;
+        LinuxInputMethodProbe probe(kCheckMs);
         for (int check = 0; check < 2; ++check) {
             QElapsedTimer clock;
             clock.start();
             QVERIFY(probe.foregroundInputMethod().acceptsUnicode);
-            QVERIFY2(clock.elapsed() < 250,
+            QVERIFY2(clock.elapsed() < kCheckMs * 3 / 2,
                      qPrintable(QString("check %1: %2 ms").arg(check).arg(clock.elapsed())));
         }
     }

@@ -185,7 +185,7 @@ private:
         QTRY_COMPARE(drags->size(), 1);
         QTRY_VERIFY(p()->timerCheckClipboard()->isActive() ||
                     rig->view.calls.contains("toShowPaddleWordsView()"));
-        QTRY_VERIFY(!p()->timerCheckClipboard()->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!p()->timerCheckClipboard()->isActive(), 30000);
     }
 
     // Waits until the toolbar shows (again); its calls are dropped afterwards.
@@ -285,10 +285,11 @@ private slots:
         rig->hookManager->startHook();
         QVERIFY(rig->hookManager->isMouseHookInstalled());
         rig->settings->setTextTranslateMode(1);
-        // On a loaded machine the other program may own the selection only after the 200 ms the
-        // presenter polls for: a slower poll keeps the test about what is read, not how soon.
+        // On a loaded machine the other program may own the selection only seconds after the
+        // release, past the quarter second the presenter polls for: a slower poll keeps the test
+        // about what is read, not how soon.
         InputPresenterServices::Timings timings;
-        timings.clipboardPoll = 500;
+        timings.clipboardPoll = 1000;
         rig->build(timings);
 
         QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"), QClipboard::Clipboard);

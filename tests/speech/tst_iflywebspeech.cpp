@@ -210,10 +210,11 @@ private slots:
         engine->setTimings(200, IFlyWebSpeech::RestartAfterMs, 50, 3000);
         EngineRecorder rec(engine.get());
         engine->start("zh_cn", "mandarin");
-        QTRY_VERIFY(!engine->isRunning());
+        // The run stops at once; its end is told on the next turn of the event loop.
+        QTRY_VERIFY(rec.pending().contains("signalEnd()"));
+        QVERIFY(!engine->isRunning());
         const QStringList seen = rec.take();
         QVERIFY(!seen.contains("signalBegin()"));
-        QVERIFY(seen.contains("signalEnd()"));
         QVERIFY(seen.filter("signalError(").size() >= 1);
         QCOMPARE(service->handshakes().size(), 1);
         QVERIFY(!service->handshakes().first().signatureOk);
