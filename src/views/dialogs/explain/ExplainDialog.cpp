@@ -33,7 +33,7 @@ void ExplainDialog::setExplainImage(QString path)
 
 void ExplainDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void ExplainDialog::mouseMoveEvent(QMouseEvent *event)

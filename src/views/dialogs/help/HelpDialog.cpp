@@ -58,7 +58,7 @@ void HelpDialog::onButtonSend()
 
 void HelpDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void HelpDialog::mouseMoveEvent(QMouseEvent *event)

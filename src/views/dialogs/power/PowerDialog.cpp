@@ -63,7 +63,7 @@ void PowerDialog::onSubmit()
 
 void PowerDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void PowerDialog::mouseMoveEvent(QMouseEvent *event)

@@ -120,7 +120,7 @@ void UpdateDialog::closeAppAutoRunView()
 
 void UpdateDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void UpdateDialog::mouseMoveEvent(QMouseEvent *event)
