@@ -12,6 +12,7 @@
 #include "views/dialogs/help/HelpDialog.h"
 #include "views/dialogs/message/MessageDialogs.h"
 #include "views/dialogs/power/PowerDialog.h"
+#include "views/selection/SoftKeyboardDialog.h"
 #include "views/tray/MenuDialogLeaves.h"
 #include "widgets/SetRegistry.h"
 
@@ -56,6 +57,13 @@ struct StandInExplainDialog : ExplainDialog
 {
     StandInExplainDialog()
         : ExplainDialog(Set, nullptr)
+    {}
+};
+
+struct StandInSoftKeyboard : SoftKeyboardDialog
+{
+    StandInSoftKeyboard()
+        : SoftKeyboardDialog(Set, nullptr, nullptr)
     {}
 };
 
@@ -148,41 +156,45 @@ private slots:
     }
 
     // The other draggable windows that open without a place given by their opener, each opened as
-    // the program opens it: each knows where it is on the screen, and a drag moves it as far as
-    // the pointer went.
+    // the program opens it: a drag moves each as far as the pointer went, and those that now
+    // place themselves know where they are on the screen.
     void otherWindowsKnowWhereTheyAre_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("grab");
-        QTest::newRow("power message") << "power" << QPoint(20, 20);
-        QTest::newRow("explanation from the voice input") << "explain" << QPoint(300, 300);
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("power message") << "power" << QPoint(20, 20) << true;
+        QTest::newRow("explanation from the voice input") << "explain" << QPoint(300, 300) << true;
+        QTest::newRow("soft keyboard from the selection toolbar") << "keyboard" << QPoint(300, 10) << false;
     }
     void otherWindowsKnowWhereTheyAre()
     {
         QFETCH(QString, window);
         QFETCH(QPoint, grab);
+        QFETCH(bool, placed);
         for (int round = 0; round < Rounds; ++round) {
             std::unique_ptr<QWidget> shown;
             if (window == "power") {
                 auto dialog = std::make_unique<StandInPowerDialog>();
                 dialog->toShow(0);
                 shown = std::move(dialog);
-            } else {
+            } else if (window == "explain") {
                 shown = std::make_unique<StandInExplainDialog>();
                 shown->showNormal();
+            } else {
+                shown = std::make_unique<StandInSoftKeyboard>();
+                shown->show();
             }
             const QRect there = settledOnScreen(shown.get());
             QVERIFY(!there.isEmpty());
-            QVERIFY2(shown->geometry().topLeft() == there.topLeft(),
+            QVERIFY2(!placed || shown->geometry().topLeft() == there.topLeft(),
                      qPrintable(QStringLiteral("round %1: believed at %2,%3, shown %4")
                                     .arg(round)
                                     .arg(shown->x())
                                     .arg(shown->y())
                                     .arg(describe(there))));
-            if (round == Rounds - 1) {
-                const QString drag = WindowManager::dragMismatch(shown->winId(), grab, {100, 50});
-                QVERIFY2(drag.isEmpty(), qPrintable(drag));
-            }
+            const QString drag = WindowManager::dragMismatch(shown->winId(), grab, {100, 50});
+            QVERIFY2(drag.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(drag)));
         }
     }
 };
