@@ -6,6 +6,7 @@
 #include "FakeUrlOpener.h"
 #include "WindowManager.h"
 #include "XServerInput.h"
+#include "XWindows.h"
 #include "core/UserConfigUtils.h"
 #include "device/HookManager.h"
 #include "views/dialogs/explain/ExplainDialog.h"
@@ -67,9 +68,62 @@ struct StandInSoftKeyboard : SoftKeyboardDialog
     {}
 };
 
+// Where the X server shows `window`, whatever the program believes; empty while it is not shown.
+QRect onScreen(unsigned long window)
+{
+    return XWindows::isViewable(window) ? XWindows::rootRect(window) : QRect();
+}
+
+// onScreen once the window is shown and has stayed put for a moment; empty if it never is.
+QRect settledOnScreen(unsigned long window)
+{
+    QRect last;
+    int still = 0;
+    for (int i = 0; i < 500 && still < 5; ++i) {
+        QTest::qWait(20);
+        const QRect now = onScreen(window);
+        still = (!now.isEmpty() && now == last) ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 5 ? last : QRect();
+}
+
 QRect settledOnScreen(QWidget *window)
 {
-    return WindowManager::settledOnScreen(window->winId());
+    return settledOnScreen(window->winId());
+}
+
+// Drags `window` with the pointer from `grab` (inside it) by `travel`; empty when it then lies that
+// much further on the screen (within 5 px), else what went wrong.
+QString dragMismatch(QWidget *window, const QPoint &grab, const QPoint &travel)
+{
+    const QRect before = settledOnScreen(window);
+    if (before.isEmpty())
+        return QStringLiteral("the window is not shown");
+    const QPoint from = before.topLeft() + grab;
+    QList<QPoint> path{from};
+    for (int step = 1; step <= 5; ++step)
+        path << from + travel * step / 5;
+    XServerInput::drag(path);
+    const QPoint expected = before.topLeft() + travel;
+    const auto arrived = [&] {
+        const QPoint now = onScreen(window->winId()).topLeft();
+        return qAbs(now.x() - expected.x()) <= 5 && qAbs(now.y() - expected.y()) <= 5;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!arrived() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    if (arrived())
+        return QString();
+    const QRect after = onScreen(window->winId());
+    return QStringLiteral("dragged from %1,%2 by %3,%4: now at %5,%6")
+        .arg(before.x())
+        .arg(before.y())
+        .arg(travel.x())
+        .arg(travel.y())
+        .arg(after.x())
+        .arg(after.y());
 }
 
 QString describe(const QRect &r)
@@ -146,8 +200,7 @@ private slots:
                                     .arg(round)
                                     .arg(describe(message), describe(shown))));
 
-            const QString drag =
-                WindowManager::dragMismatch(help.winId(), QPoint(shown.width() / 2, 30), {100, 50});
+            const QString drag = dragMismatch(&help, QPoint(shown.width() / 2, 30), {100, 50});
             QVERIFY2(drag.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(drag)));
             popup->hide();
             help.hide();
@@ -193,7 +246,7 @@ private slots:
                                     .arg(shown->x())
                                     .arg(shown->y())
                                     .arg(describe(there))));
-            const QString drag = WindowManager::dragMismatch(shown->winId(), grab, {100, 50});
+            const QString drag = dragMismatch(shown.get(), grab, {100, 50});
             QVERIFY2(drag.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(drag)));
         }
     }
