@@ -36,7 +36,7 @@ void DaemonWindow::onButtonReboot()
 
 void DaemonWindow::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void DaemonWindow::mouseReleaseEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ QPoint centre(const QSize &size)
 {
     const QSize area = availableSize();
     return {area.width() / 2 - size.width() / 2, area.height() / 2 - size.height() / 2};
+}
+
+void placeCentred(QWidget *window)
+{
+    window->move(centre(window->size()));
 }
 
 namespace {

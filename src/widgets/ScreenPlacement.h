@@ -27,6 +27,12 @@ QPoint centre(const QSize &size);
 // beyond; with the icon inside `area`, a top or bottom edge close to it, else the nearest edge.
 QPoint besideIcon(const QSize &size, const QRect &icon, const QRect &screen, const QRect &area);
 
+// Moves `window`, one that would otherwise open wherever the window manager puts it, to the
+// centre (as centre()) before it first shows. A place the window manager picks itself is not
+// always reported back, and the window would then take itself for being at 0,0: what it centres
+// on itself, and where a drag starts from, would be off.
+void placeCentred(QWidget *window);
+
 // besideIcon on the screen the icon is on; bottomRight when the icon's place is not known (empty),
 // as a tray that does not tell where its icons are leaves it.
 QPoint besideTrayIcon(const QSize &size, const QRect &icon);

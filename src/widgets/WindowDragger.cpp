@@ -1,11 +1,19 @@
 #include "widgets/WindowDragger.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
-void WindowDragger::press(const QPoint &globalPos)
+void WindowDragger::press(QWidget *window, const QMouseEvent *event)
 {
-    m_lastX = globalPos.x();
-    m_lastY = globalPos.y();
+    // The drag starts from where the window really is: the pointer's place on the screen less its
+    // place in the window. Qt can be left with an older place when the window manager put the
+    // window somewhere itself, and the first move would make the window jump there.
+    const QPoint actual = event->globalPos() - event->windowPos().toPoint();
+    const QPoint believed = window->geometry().topLeft();
+    if (actual != believed)
+        window->move(window->pos() + actual - believed);
+    m_lastX = event->globalPos().x();
+    m_lastY = event->globalPos().y();
     m_dragging = true;
 }
 

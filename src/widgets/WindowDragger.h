@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+class QMouseEvent;
 class QWidget;
 
 // Moves a frameless window with the mouse: a press records the global pointer position,
@@ -10,7 +11,8 @@ class QWidget;
 class WindowDragger
 {
 public:
-    void press(const QPoint &globalPos);
+    // A press on `window` (a top-level window; the event may come from one of its children).
+    void press(QWidget *window, const QMouseEvent *event);
     void move(QWidget *window, const QPoint &globalPos);
     void release(QWidget *window, const QPoint &globalPos);
 

@@ -162,7 +162,8 @@ private slots:
         QWidget *surface = dialog->form().mExplainImage;
         const auto send = [surface](QEvent::Type type, const QPoint &at, Qt::MouseButton button) {
             const QPoint global = surface->mapToGlobal(at);
-            QMouseEvent event(type, at, at, global, type == QEvent::MouseMove ? Qt::NoButton : button,
+            QMouseEvent event(type, at, surface->mapTo(surface->window(), at), global,
+                              type == QEvent::MouseMove ? Qt::NoButton : button,
                               type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
             QApplication::sendEvent(surface, &event);
         };

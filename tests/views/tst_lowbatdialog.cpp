@@ -260,13 +260,14 @@ private slots:
         LowbatDialog *dialog = LowbatDialog::forSet(ResolutionSet::R4096);
         dialog->showPowerPlugIn();
         const QPoint start = dialog->pos();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(100, 100), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
+        const QPoint at = dialog->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), at, Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(dialog, &press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(90, 80), Qt::NoButton, Qt::RightButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), at + QPoint(-10, -20), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(dialog, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(85, 70), Qt::RightButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), at + QPoint(-15, -30), Qt::RightButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(dialog, &release);
         QCOMPARE(dialog->pos(), start + QPoint(-15, -30));

@@ -153,17 +153,17 @@ private slots:
         PowerDialog *dialog = PowerDialog::forSet(ResolutionSet::R1600);
         dialog->toShow(0);
         dialog->move(200, 200);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(300, 300), Qt::MiddleButton,
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(201, 201), Qt::MiddleButton,
                           Qt::MiddleButton, Qt::NoModifier);
         QApplication::sendEvent(dialog, &press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(320, 310), Qt::NoButton, Qt::MiddleButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(221, 211), Qt::NoButton, Qt::MiddleButton,
                          Qt::NoModifier);
         QApplication::sendEvent(dialog, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(330, 330), Qt::MiddleButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(231, 231), Qt::MiddleButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(dialog, &release);
         QCOMPARE(dialog->pos(), QPoint(230, 230));
-        QMouseEvent after(QEvent::MouseMove, QPointF(1, 1), QPointF(500, 500), Qt::NoButton, Qt::NoButton,
+        QMouseEvent after(QEvent::MouseMove, QPointF(1, 1), QPointF(401, 401), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
         QApplication::sendEvent(dialog, &after);
         QCOMPARE(dialog->pos(), QPoint(230, 230));

@@ -331,7 +331,7 @@ bool MainWindowBase::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindowBase::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void MainWindowBase::mouseMoveEvent(QMouseEvent *event)

@@ -70,7 +70,7 @@ AboutUsDialog::AboutUsDialog(ResolutionSet set, QWidget *parent)
 
 void AboutUsDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void AboutUsDialog::mouseMoveEvent(QMouseEvent *event)

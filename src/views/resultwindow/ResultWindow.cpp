@@ -6,11 +6,11 @@
 #include "core/WinUtils.h"
 #include "presenters/FocusFollowPresenter.h"
 #include "speech/SpeechSynthesisUtils.h"
+#include "views/resultwindow/ResultWindowBehaviourSets.h"
+#include "views/resultwindow/ResultWindowSets.h"
 #include "views/voicebar/ChangeTranLanguageDialogLeaves.h"
 #include "views/voicebar/InputDialog.h"
 #include "views/voicebar/InputMenu1DialogLeaves.h"
-#include "views/resultwindow/ResultWindowBehaviourSets.h"
-#include "views/resultwindow/ResultWindowSets.h"
 #include "widgets/SetRegistry.h"
 #include "widgets/TextEdit.h"
 #include "widgets/WindowInstance.h"
@@ -407,7 +407,7 @@ void ResultWindow::mousePressEvent(QMouseEvent *event)
             menu->toHide();
     }
     if (mKind == Fixed)
-        mDragger.press(event->globalPos());
+        mDragger.press(this, event);
     QDialog::mousePressEvent(event);
 }
 

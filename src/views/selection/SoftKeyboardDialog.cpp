@@ -89,7 +89,7 @@ bool SoftKeyboardDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SoftKeyboardDialog::mousePressEvent(QMouseEvent *event)
 {
-    mDragger.press(event->globalPos());
+    mDragger.press(this, event);
 }
 
 void SoftKeyboardDialog::mouseMoveEvent(QMouseEvent *event)

@@ -429,7 +429,7 @@ void TextTranslateDialog::resizeTextAreas(int newSource, int newTarget)
 
 void TextTranslateDialog::mousePressEvent(QMouseEvent *event)
 {
-    mDragger.press(event->globalPos());
+    mDragger.press(this, event);
 }
 
 void TextTranslateDialog::mouseMoveEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "views/dialogs/explain/ExplainDialogLeaves.h"
 #include "widgets/ImageHelper.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ ExplainDialog::ExplainDialog(ResolutionSet set, QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Vorlix"));
+    ScreenPlacement::placeCentred(this);
     connect(ui.mExplainButtonClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -33,7 +35,7 @@ void ExplainDialog::setExplainImage(QString path)
 
 void ExplainDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void ExplainDialog::mouseMoveEvent(QMouseEvent *event)

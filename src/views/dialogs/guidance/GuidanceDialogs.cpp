@@ -23,7 +23,7 @@ void finish(QDialog *dialog, Qt::WindowFlags flags)
 
 void DraggableDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void DraggableDialog::mouseMoveEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "views/dialogs/help/HelpDialogLeaves.h"
 #include "views/dialogs/message/MessageDialogs.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QMouseEvent>
@@ -16,6 +17,7 @@ HelpDialog::HelpDialog(ResolutionSet set, QWidget *parent, HelpServices services
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Vorlix"));
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenPlacement::placeCentred(this);
     mPresenter = new HelpPresenter(this, std::move(services));
     connect(m_form.mButtonClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_form.mButtonSend, &QPushButton::clicked, this, &HelpDialog::onButtonSend);
@@ -58,7 +60,7 @@ void HelpDialog::onButtonSend()
 
 void HelpDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void HelpDialog::mouseMoveEvent(QMouseEvent *event)

@@ -158,7 +158,7 @@ void LowbatDialog::onNoLongerRemind()
 
 void LowbatDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void LowbatDialog::mouseMoveEvent(QMouseEvent *event)

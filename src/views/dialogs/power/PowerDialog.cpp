@@ -3,6 +3,7 @@
 #include "core/WinUtils.h"
 #include "platform/PowerControl.h"
 #include "views/dialogs/power/PowerDialogLeaves.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ PowerDialog::PowerDialog(ResolutionSet set, QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Vorlix"));
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenPlacement::placeCentred(this);
     connect(m_form.mQuitButtonSubmit, &QPushButton::clicked, this, [this] { onSubmit(); });
     connect(m_form.mQuitButtonCancel, &QPushButton::clicked, this, [this] { hide(); });
 }
@@ -63,7 +65,7 @@ void PowerDialog::onSubmit()
 
 void PowerDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void PowerDialog::mouseMoveEvent(QMouseEvent *event)

@@ -45,7 +45,7 @@ void QuitDialog::onSubmit()
 
 void QuitDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void QuitDialog::mouseMoveEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include "common/DeviceRecords.h"
 #include "views/dialogs/guidance/GuidanceDialogs.h"
 #include "views/dialogs/update/UpdateDialogLeaves.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@ UpdateDialog::UpdateDialog(ResolutionSet set, QWidget *parent, UpdateServices se
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Vorlix"));
     setAttribute(Qt::WA_TranslucentBackground);
+    ScreenPlacement::placeCentred(this);
     mPresenter = new UpdatePresenter(this, std::move(services));
     connect(m_form.mButtonOk, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_form.mButtonCheckFailedOk, &QPushButton::clicked, this, &QWidget::hide);
@@ -120,7 +122,7 @@ void UpdateDialog::closeAppAutoRunView()
 
 void UpdateDialog::mousePressEvent(QMouseEvent *event)
 {
-    m_dragger.press(event->globalPos());
+    m_dragger.press(this, event);
 }
 
 void UpdateDialog::mouseMoveEvent(QMouseEvent *event)
