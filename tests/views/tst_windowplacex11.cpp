@@ -209,22 +209,20 @@ private slots:
     }
 
     // The other draggable windows that open without a place given by their opener, each opened as
-    // the program opens it: a drag moves each as far as the pointer went, and those that now
-    // place themselves know where they are on the screen.
+    // the program opens it: each knows where it is on the screen, and a drag moves it as far as
+    // the pointer went.
     void otherWindowsKnowWhereTheyAre_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("grab");
-        QTest::addColumn<bool>("placed");
-        QTest::newRow("power message") << "power" << QPoint(20, 20) << true;
-        QTest::newRow("explanation from the voice input") << "explain" << QPoint(300, 300) << true;
-        QTest::newRow("soft keyboard from the selection toolbar") << "keyboard" << QPoint(300, 10) << false;
+        QTest::newRow("power message") << "power" << QPoint(20, 20);
+        QTest::newRow("explanation from the voice input") << "explain" << QPoint(300, 300);
+        QTest::newRow("soft keyboard from the selection toolbar") << "keyboard" << QPoint(300, 10);
     }
     void otherWindowsKnowWhereTheyAre()
     {
         QFETCH(QString, window);
         QFETCH(QPoint, grab);
-        QFETCH(bool, placed);
         for (int round = 0; round < Rounds; ++round) {
             std::unique_ptr<QWidget> shown;
             if (window == "power") {
@@ -240,7 +238,7 @@ private slots:
             }
             const QRect there = settledOnScreen(shown.get());
             QVERIFY(!there.isEmpty());
-            QVERIFY2(!placed || shown->geometry().topLeft() == there.topLeft(),
+            QVERIFY2(shown->geometry().topLeft() == there.topLeft(),
                      qPrintable(QStringLiteral("round %1: believed at %2,%3, shown %4")
                                     .arg(round)
                                     .arg(shown->x())

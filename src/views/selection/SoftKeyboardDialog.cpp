@@ -4,6 +4,7 @@
 #include "platform/KeyInjector.h"
 #include "views/selection/SoftKeyboardDialogLeaves.h"
 #include "widgets/PushButton.h"
+#include "widgets/ScreenPlacement.h"
 #include "widgets/SetRegistry.h"
 
 #include <QCheckBox>
@@ -40,6 +41,9 @@ SoftKeyboardDialog::SoftKeyboardDialog(ResolutionSet set, QWidget *parent, WinUt
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("TessorSignSoftKeyboard"));
     setFocusPolicy(Qt::NoFocus);
+    // Where Qt would open it, but told: a window left to the window manager's placing may
+    // believe itself at 0,0, and the input bar asks where it is.
+    ScreenPlacement::placeCentred(this);
     installEventFilter(this);
     mNoActivateSet = false;
     mIsEnglish = false;
