@@ -29,6 +29,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "X11Windows.h"
+
 // Word picking on a real X server (run under Xvfb): the pointer drags across text in other
 // programs, the desktop-wide hook sees the drag, and the selected words must reach the
 // selection toolbar without a key being pressed in those programs or the clipboard being
@@ -48,31 +50,6 @@ bool isAlive(qint64 pid)
 
 // Set by --gtk3-theme: Qt loads its GTK 3 theme, as GNOME, Xfce, MATE and Cinnamon sessions have it.
 bool g_gtk3Theme = false;
-
-// The viewable top-level window titled `title`.
-Window topLevelTitled(Display *display, const char *title)
-{
-    Window root = 0;
-    Window parent = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        char *name = nullptr;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            XFetchName(display, children[i], &name)) {
-            if (qstrcmp(name, title) == 0)
-                found = children[i];
-            XFree(name);
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
 
 void pressKeys(Display *display, const QList<KeySym> &chord)
 {
@@ -207,8 +184,13 @@ private:
             return QStringLiteral("no connection to the X server");
         const auto closeDisplay = qScopeGuard([display] { XCloseDisplay(display); });
         Window picker = 0;
-        if (!QTest::qWaitFor([&] { return (picker = topLevelTitled(display, "command picker")) != 0; },
-                             30000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (picker = findTopLevel(display, [display](Window w) {
+                                return hasTitle(display, w, "command picker");
+                            })) != 0;
+                },
+                30000))
             return QStringLiteral("the picker did not show");
         XSetInputFocus(display, picker, RevertToParent, CurrentTime);
         XSync(display, False);
