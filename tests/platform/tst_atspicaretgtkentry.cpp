@@ -6,6 +6,7 @@
 // loaded, as GNOME sessions load it (GTK and its accessibility bridge then live in this process),
 // which adds a case where a GTK window of this process has the focus and takes keys.
 #include "AccessibilityBus.h"
+#include "Gtk3Theme.h"
 #include "core/WinUtils.h"
 #include "platform/ForegroundWindow.h"
 #include "platform/X11ForegroundWindow.h"
@@ -39,12 +40,6 @@ constexpr int StepTimeoutMs = 5000;
 
 // Set by --gtk3-theme (and in the child of the own-window case): Qt loads its GTK 3 theme.
 bool g_gtk3Theme = false;
-
-bool gtk3ThemeLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqgtk3.so");
-}
 
 void pressKey(Display *display, KeySym symbol)
 {
@@ -530,25 +525,12 @@ private slots:
 int main(int argc, char **argv)
 {
     // Options of this program, taken out before QtTest reads the rest.
-    bool ownWindow = false;
-    bool busComesAndGoes = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--gtk3-theme") == 0)
-            g_gtk3Theme = true;
-        else if (qstrcmp(argv[i], "--bus-comes-and-goes") == 0)
-            busComesAndGoes = true;
-        else if (qstrcmp(argv[i], "--own-gtk-window") == 0)
-            ownWindow = g_gtk3Theme = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    if (g_gtk3Theme) {
-        // What a GNOME session sets, and what makes Qt pick the theme.
-        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
-        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    }
+    g_gtk3Theme = takeOption(argc, argv, "--gtk3-theme");
+    const bool busComesAndGoes = takeOption(argc, argv, "--bus-comes-and-goes");
+    const bool ownWindow = takeOption(argc, argv, "--own-gtk-window");
+    g_gtk3Theme = g_gtk3Theme || ownWindow;
+    if (g_gtk3Theme)
+        useGtk3Theme();
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     if (ownWindow) {
